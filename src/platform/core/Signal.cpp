@@ -1,0 +1,7 @@
+#include "platform/core/Signal.h"
+
+namespace brimlux::inline platform {
+
+template class Signal<>;
+
+}

@@ -1,0 +1,89 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <new>
+
+namespace brimlux::inline platform {
+namespace {
+
+QImage::Format formatFor(Alpha alpha) {
+    return alpha == Alpha::Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+std::uint32_t storedForm(Argb color, Alpha alpha) {
+    return alpha == Alpha::Opaque ? opaque(color) : qPremultiply(color);
+}
+
+std::size_t pixelCount(const QImage& image) {
+    return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
+}
+
+}
+
+Result<Ref<Bitmap>> Bitmap::tryCreate(QSize size, Alpha alpha, Argb fill) {
+    const bool isPossible = !size.isEmpty() && qint64{size.width()} * size.height() <= MAX_PIXELS;
+    QImage image = isPossible ? QImage(size, formatFor(alpha)) : QImage();
+    if (image.isNull())
+        return Error{QString("Cannot make a bitmap of %1 x %2").arg(size.width()).arg(size.height())};
+    image.fill(storedForm(fill, alpha));
+    return std::make_shared<Bitmap>(Key{}, std::move(image));
+}
+
+Ref<Bitmap> Bitmap::create(QSize size, Alpha alpha, Argb fill) {
+    auto bitmap = tryCreate(size.expandedTo({1, 1}), alpha, fill);
+    if (!bitmap)
+        throw std::bad_alloc();
+    return std::move(*bitmap);
+}
+
+Ref<Bitmap> Bitmap::fromImage(QImage image) {
+    image.convertTo(formatFor(image.hasAlphaChannel() ? Alpha::Transparent : Alpha::Opaque));
+    if (image.bytesPerLine() != image.width() * qsizetype{sizeof(std::uint32_t)})
+        image = image.copy();
+    image.setDevicePixelRatio(1);
+    return std::make_shared<Bitmap>(Key{}, std::move(image));
+}
+
+Ref<Bitmap> Bitmap::clone() const {
+    return std::make_shared<Bitmap>(Key{}, image_);
+}
+
+Argb Bitmap::pixel(int x, int y) const {
+    if (!rect().contains(x, y))
+        return TRANSPARENT;
+    return qUnpremultiply(pixels()[static_cast<std::size_t>(y) * width() + x]);
+}
+
+void Bitmap::setPixel(int x, int y, Argb color) {
+    fillRect({x, y, 1, 1}, color);
+}
+
+void Bitmap::fillRect(QRect area, Argb color) {
+    if (area.isEmpty() || !area.intersects(rect()))
+        return;
+    area &= rect();
+    QImage& image = editImage(area);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        std::fill_n(row + area.left(), area.width(), storedForm(color, alpha()));
+    }
+}
+
+void Bitmap::assign(const Bitmap& other) {
+    changed.emit(rect() | other.rect());
+    image_ = other.image_;
+}
+
+std::span<const std::uint32_t> Bitmap::pixels() const {
+    return {reinterpret_cast<const std::uint32_t*>(image_.constBits()), pixelCount(image_)};
+}
+
+std::span<std::uint32_t> Bitmap::editPixels() {
+    return {reinterpret_cast<std::uint32_t*>(editImage().bits()), pixelCount(image_)};
+}
+
+QImage& Bitmap::editImage(QRect area) {
+    changed.emit(area.isNull() ? rect() : area);
+    return image_;
+}
+
+}
