@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace brimlux::inline platform {
+
+struct DecodeOptions {
+    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG never takes the memory that its
+    /// full size would need.
+    std::optional<int> maxLongSide{};
+    /// Turns and mirrors the picture as its orientation tag asks.
+    bool upright = true;
+};
+
+/// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a
+/// truncated or corrupt file, and a header that claims more pixels than a bitmap can hold are errors.
+Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options = {});
+
+/// `quality` is 0 to 100. Transparent parts come out over black.
+Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality);
+
+Result<QByteArray> encodePng(const Bitmap& bitmap);
+
+}
