@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+
+namespace brimlux::assets {
+
+/// The full-frame pictures that are laid over a photograph. Those meant for "multiply" are white where they
+/// should do nothing, those meant for "overlay" mid-grey.
+enum class Texture {
+    Vignette,
+    VignetteBlue,
+    Noise,
+    Shine,
+    CoffeeStain,
+    AgedPaper,
+    CreasedPaper,
+    Dirty,
+    Dirty2,
+    PaintDrops,
+    SpyCam,
+    Spill,
+    InkRoller,
+};
+
+inline constexpr int TEXTURE_COUNT = static_cast<int>(Texture::InkRoller) + 1;
+
+/// Decoded at first use, then kept for the run and shared by all callers.
+[[nodiscard]] Ref<const Bitmap> texture(Texture which);
+
+}
