@@ -21,5 +21,7 @@ using Catalogue = std::vector<Artwork>;
 [[nodiscard]] Artwork picture(const QString& path, std::function<QImage()> draw);
 
 void addInterfacePictures(Catalogue& catalogue, const QString& photographPath);
+void addTextures(Catalogue& catalogue);
+void addFrames(Catalogue& catalogue);
 
 }

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     const QDir output(arguments[3]);
 
     Catalogue catalogue;
+    addTextures(catalogue);
+    addFrames(catalogue);
     addInterfacePictures(catalogue, arguments[1]);
 
     std::atomic<bool> isComplete = true;

@@ -1,5 +1,6 @@
 #include "art/kit/Noise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,6 +56,34 @@ double Noise::operator()(double x, double y) const {
         strength *= roughness;
     }
     return sum;
+}
+
+Patch patchAt(double x, double y, int count, int seed) {
+    x = (x - std::floor(x)) * count;
+    y = (y - std::floor(y)) * count;
+    const auto wrapped = [count](int index) {
+        return index < 0 ? index + count : index < count ? index : index - count;
+    };
+    Patch patch{};
+    double nearest = 9;
+    double next = 9;
+    for (int row = static_cast<int>(y) - 1; row <= static_cast<int>(y) + 1; ++row) {
+        for (int column = static_cast<int>(x) - 1; column <= static_cast<int>(x) + 1; ++column) {
+            // The higher digits of one throw place the centre across, the lower ones down.
+            const double digits = hash(wrapped(column), wrapped(row), seed) * 1024;
+            const double chance = digits - static_cast<int>(digits);
+            const double dx = x - column - digits / 1024;
+            const double dy = y - row - chance;
+            const double squared = dx * dx + dy * dy;
+            next = std::min(next, std::max(nearest, squared));
+            if (squared < nearest) {
+                nearest = squared;
+                patch = {chance, dx, dy, 0};
+            }
+        }
+    }
+    patch.inset = std::sqrt(next) - std::sqrt(nearest);
+    return patch;
 }
 
 double Dice::mostlySmall(double low, double high) {

@@ -27,6 +27,20 @@ struct Noise {
     [[nodiscard]] double operator()(double x, double y) const;
 };
 
+/// The patch that a point lies in when the plane is shared out among scattered centres.
+struct Patch {
+    /// From 0 to 1, the same all over the patch.
+    double chance;
+    /// From the patch's centre to the point, in patch widths.
+    double x;
+    double y;
+    /// Zero on the border with the next patch, growing inwards.
+    double inset;
+};
+
+/// With `count` patches each way per repeat; it repeats as `Noise` does.
+[[nodiscard]] Patch patchAt(double x, double y, int count, int seed);
+
 /// A seeded sequence of random numbers, the same with every standard library.
 class Dice {
 public:
