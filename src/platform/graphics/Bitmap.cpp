@@ -20,16 +20,27 @@ std::size_t pixelCount(const QImage& image) {
 }
 
 Result<Ref<Bitmap>> Bitmap::tryCreate(QSize size, Alpha alpha, Argb fill) {
-    const bool isPossible = !size.isEmpty() && qint64{size.width()} * size.height() <= MAX_PIXELS;
-    QImage image = isPossible ? QImage(size, formatFor(alpha)) : QImage();
-    if (image.isNull())
-        return Error{QString("Cannot make a bitmap of %1 x %2").arg(size.width()).arg(size.height())};
-    image.fill(storedForm(fill, alpha));
-    return std::make_shared<Bitmap>(Key{}, std::move(image));
+    auto bitmap = tryAllocate(size, alpha);
+    if (bitmap)
+        (*bitmap)->image_.fill(storedForm(fill, alpha));
+    return bitmap;
 }
 
 Ref<Bitmap> Bitmap::create(QSize size, Alpha alpha, Argb fill) {
-    auto bitmap = tryCreate(size.expandedTo({1, 1}), alpha, fill);
+    auto bitmap = allocate(size, alpha);
+    bitmap->image_.fill(storedForm(fill, alpha));
+    return bitmap;
+}
+
+Result<Ref<Bitmap>> Bitmap::tryAllocate(QSize size, Alpha alpha) {
+    QImage image = isPossibleSize(size) ? QImage(size, formatFor(alpha)) : QImage();
+    if (image.isNull())
+        return Error{QString("Cannot make a bitmap of %1 x %2").arg(size.width()).arg(size.height())};
+    return std::make_shared<Bitmap>(Key{}, std::move(image));
+}
+
+Ref<Bitmap> Bitmap::allocate(QSize size, Alpha alpha) {
+    auto bitmap = tryAllocate(size.expandedTo({1, 1}), alpha);
     if (!bitmap)
         throw std::bad_alloc();
     return std::move(*bitmap);
@@ -79,6 +90,13 @@ std::span<const std::uint32_t> Bitmap::pixels() const {
 
 std::span<std::uint32_t> Bitmap::editPixels() {
     return {reinterpret_cast<std::uint32_t*>(editImage().bits()), pixelCount(image_)};
+}
+
+std::span<std::uint32_t> Bitmap::overwritePixels(QSize size) {
+    changed.emit(rect() | QRect({}, size));
+    if (size != image_.size() || !image_.isDetached())
+        image_ = allocate(size, alpha())->image_;
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()), pixelCount(image_)};
 }
 
 QImage& Bitmap::editImage(QRect area) {

@@ -22,12 +22,21 @@ public:
     /// The most pixels that a bitmap may have: 1 GiB of them.
     static constexpr qint64 MAX_PIXELS = qint64{1} << 28;
 
+    [[nodiscard]] static constexpr bool isPossibleSize(QSize size) {
+        return !size.isEmpty() && qint64{size.width()} * size.height() <= MAX_PIXELS;
+    }
+
     /// For a size that comes from outside: an empty one, or one too large to allocate, is an error.
-    static Result<Ref<Bitmap>> tryCreate(QSize size, Alpha alpha = Alpha::Transparent, Argb fill = TRANSPARENT);
+    static Result<Ref<Bitmap>> tryCreate(QSize size, Alpha alpha = Alpha::Transparent,
+                                         Argb fill = TRANSPARENT);
 
     /// For a size derived from the screen or from another bitmap. A side below 1 becomes 1.
     [[nodiscard]] static Ref<Bitmap> create(QSize size, Alpha alpha = Alpha::Transparent,
                                             Argb fill = TRANSPARENT);
+
+    /// As `tryCreate` and `create`, but the pixels are undefined: for callers that write every one.
+    static Result<Ref<Bitmap>> tryAllocate(QSize size, Alpha alpha);
+    [[nodiscard]] static Ref<Bitmap> allocate(QSize size, Alpha alpha);
 
     /// Takes over a non-null image of any format. The bitmap is opaque when the format has no alpha.
     [[nodiscard]] static Ref<Bitmap> fromImage(QImage image);
@@ -60,6 +69,9 @@ public:
     [[nodiscard]] std::span<const std::uint32_t> pixels() const;
     /// The same for writing; announces the change. The alpha of an opaque bitmap must stay 255.
     [[nodiscard]] std::span<std::uint32_t> editPixels();
+    /// The same for replacing every pixel, at a new size if need be. Pixels shared with another bitmap are
+    /// left to it rather than copied, so those returned are undefined unless they were this bitmap's alone.
+    [[nodiscard]] std::span<std::uint32_t> overwritePixels(QSize size);
 
     /// In the format RGB32 when opaque, else ARGB32_Premultiplied.
     [[nodiscard]] const QImage& image() const { return image_; }

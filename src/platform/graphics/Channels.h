@@ -1,22 +1,13 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ChannelPlanes.h"
 
 #include <QByteArray>
 
 #include <array>
 
 namespace brimlux::inline platform {
-
-/// The channels of a picture apart: one unpremultiplied byte a pixel, row after row without gaps. A plane is
-/// either empty or as long as the picture has pixels.
-template <class Byte>
-struct ChannelPlanes {
-    std::span<Byte> red{};
-    std::span<Byte> green{};
-    std::span<Byte> blue{};
-    std::span<Byte> alpha{};
-};
 
 /// Copies the channels of `source` into those planes that are not empty.
 void splitChannels(const Bitmap& source, const ChannelPlanes<std::uint8_t>& planes);

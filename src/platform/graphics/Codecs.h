@@ -9,8 +9,8 @@
 namespace brimlux::inline platform {
 
 struct DecodeOptions {
-    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG never takes the memory that its
-    /// full size would need.
+    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG is decoded at a half, a quarter
+    /// or an eighth of its size where that is enough.
     std::optional<int> maxLongSide{};
     /// Turns and mirrors the picture as its orientation tag asks.
     bool upright = true;

@@ -1,0 +1,110 @@
+#include "platform/graphics/Codecs.h"
+
+#include "platform/graphics/Resample.h"
+#include "platform/graphics/Turns.h"
+#include "platform/graphics/codecs/JpegDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace brimlux::inline platform {
+namespace {
+
+/// Qt's name for the format, or nothing. Naming it keeps Qt from trying its other decoders on the file.
+QByteArray formatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
+/// Walks a GIF's blocks to the end of its first frame; Qt's reader passes off part of a frame as success.
+bool hasWholeFrame(const QByteArray& gif) {
+    constexpr qsizetype SCREEN_FLAGS = 10;
+    constexpr qsizetype SCREEN_SIZE = 13;
+    constexpr qsizetype FRAME_FLAGS = 9;
+    constexpr qsizetype FRAME_HEADER_SIZE = 11;
+    constexpr qsizetype EXTENSION_HEADER_SIZE = 2;
+    const auto byteAt = [&](qsizetype at) {
+        return at < gif.size() ? static_cast<std::uint8_t>(gif[at]) : 0;
+    };
+    const auto paletteSize = [](int flags) { return (flags & 0x80) != 0 ? 6 << (flags & 7) : 0; };
+
+    qsizetype at = SCREEN_SIZE + paletteSize(byteAt(SCREEN_FLAGS));
+    while (byteAt(at) == '!' || byteAt(at) == ',') {
+        const bool isFrame = byteAt(at) == ',';
+        at += isFrame ? FRAME_HEADER_SIZE + paletteSize(byteAt(at + FRAME_FLAGS)) : EXTENSION_HEADER_SIZE;
+        while (byteAt(at) != 0)
+            at += 1 + byteAt(at);
+        if (isFrame)
+            return at < gif.size();
+        ++at;
+    }
+    return false;
+}
+
+Result<Ref<Bitmap>> readWithQt(QImageReader& reader) {
+    constexpr qint64 MIB = 1 << 20;
+    QImageReader::setAllocationLimit(Bitmap::MAX_PIXELS * sizeof(Argb) / MIB);
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull())
+        return Error{reader.errorString()};
+    return Bitmap::fromImage(std::move(image));
+}
+
+Ref<Bitmap> upright(Ref<Bitmap> bitmap, QImageIOHandler::Transformations tag) {
+    Qt::Orientations directions;
+    directions.setFlag(Qt::Horizontal, tag.testFlag(QImageIOHandler::TransformationMirror));
+    directions.setFlag(Qt::Vertical, tag.testFlag(QImageIOHandler::TransformationFlip));
+    mirror(*bitmap, directions);
+    return tag.testFlag(QImageIOHandler::TransformationRotate90) ? turned(*bitmap, 1) : bitmap;
+}
+
+}
+
+Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options) {
+    const QByteArray format = formatOf(bytes);
+    if (format.isEmpty())
+        return Error{"Not a JPEG, PNG, GIF or WebP picture"};
+    if (format == "gif" && !hasWholeFrame(bytes))
+        return Error{"The GIF is cut short"};
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    const QSize fullSize = reader.size();
+    if (!Bitmap::isPossibleSize(fullSize))
+        return Error{"The picture's header is damaged or claims too many pixels"};
+
+    const QSize size = options.maxLongSide ? cappedSize(fullSize, *options.maxLongSide) : fullSize;
+    const auto tag = options.upright ? reader.transformation() : QImageIOHandler::TransformationNone;
+    const auto stored = format == "jpeg" ? decodeJpeg(bytes, size) : readWithQt(reader);
+    if (!stored)
+        return stored.error();
+    return upright(resized(**stored, size), tag);
+}
+
+Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality) {
+    // Premultiplied colours are already what shows over black.
+    const QImage& image = bitmap.image();
+    const QImage overBlack(image.constBits(), image.width(), image.height(), QImage::Format_RGB32);
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(overBlack))
+        return Error{writer.errorString()};
+    return buffer.data();
+}
+
+}

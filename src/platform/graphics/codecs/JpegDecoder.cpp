@@ -1,0 +1,110 @@
+#include "platform/graphics/codecs/JpegDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+
+// These two need <cstdio> before them.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr unsigned MAX_REDUCTION = 8;
+/// The byte order of a bitmap's pixels.
+constexpr J_COLOR_SPACE PIXEL_ORDER =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+/// The warnings that mean lost pixels. Others, such as stray bytes between markers, are common in sound
+/// files.
+constexpr std::array DAMAGE{JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC};
+
+/// One use of libjpeg, whose failures come back as values.
+class Decompressor {
+public:
+    Decompressor() {
+        info.err = jpeg_std_error(&errors_);
+        info.client_data = this;
+        errors_.error_exit = fail;
+        errors_.emit_message = [](j_common_ptr common, int /*level*/) {
+            if (std::ranges::count(DAMAGE, common->err->msg_code) > 0)
+                fail(common);
+        };
+    }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+
+    /// A failure jumps out of `calls`, which therefore must hold nothing that has a destructor.
+    Result<> attempt(const auto& calls) {
+        if (setjmp(onFailure_) != 0)
+            return Error{message_.data()};
+        calls();
+        return {};
+    }
+
+    jpeg_decompress_struct info{};
+
+private:
+    [[noreturn]] static void fail(j_common_ptr common) {
+        auto& self = *static_cast<Decompressor*>(common->client_data);
+        common->err->format_message(common, self.message_.data());
+        std::longjmp(self.onFailure_, 1);
+    }
+
+    jpeg_error_mgr errors_{};
+    std::jmp_buf onFailure_{};
+    std::array<char, JMSG_LENGTH_MAX> message_{};
+};
+
+unsigned reductionFor(const jpeg_decompress_struct& info, QSize wanted) {
+    const unsigned slack = std::min(info.image_width / wanted.width(), info.image_height / wanted.height());
+    return std::bit_floor(std::clamp(slack, 1U, MAX_REDUCTION));
+}
+
+/// Print files store four inks, inverted: 255 is bare paper.
+std::uint32_t inksToPixel(std::uint32_t inks) {
+    const auto [cyan, magenta, yellow, black] = std::bit_cast<std::array<std::uint8_t, 4>>(inks);
+    return packArgb(255, cyan * black / 255, magenta * black / 255, yellow * black / 255);
+}
+
+}
+
+Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, QSize wanted) {
+    Decompressor decompressor;
+    jpeg_decompress_struct& info = decompressor.info;
+    const auto header = decompressor.attempt([&] {
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        if (info.out_color_space != JCS_CMYK)
+            info.out_color_space = PIXEL_ORDER;
+        info.scale_denom = reductionFor(info, wanted);
+        jpeg_calc_output_dimensions(&info);
+    });
+    if (!header)
+        return header.error();
+
+    auto bitmap = Bitmap::tryAllocate(
+        {static_cast<int>(info.output_width), static_cast<int>(info.output_height)}, Alpha::Opaque);
+    if (!bitmap)
+        return bitmap;
+    const auto pixels = (*bitmap)->editPixels();
+    const auto body = decompressor.attempt([&] {
+        jpeg_start_decompress(&info);
+        while (info.output_scanline < info.output_height) {
+            auto* row =
+                reinterpret_cast<JSAMPROW>(&pixels[std::size_t{info.output_scanline} * info.output_width]);
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+    });
+    if (!body)
+        return body.error();
+    if (info.out_color_space == JCS_CMYK)
+        std::ranges::transform(pixels, pixels.begin(), inksToPixel);
+    return bitmap;
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/graphics/kernels/AxisFilter.h"
+#include "platform/graphics/kernels/Rows.h"
+
+#include <vector>
+
+namespace brimlux::inline platform::kernels {
+
+/// Makes the rows of a scaled picture one at a time. Each thread needs its own.
+class RowScaler {
+public:
+    /// The filters must outlive the scaler.
+    RowScaler(Rows<const std::uint32_t> source, const AxisFilter& across, const AxisFilter& down);
+
+    /// `y` counts from the first pixel of the filter `down`.
+    void scale(Row target, int y);
+
+private:
+    Rows<const std::uint32_t> source_;
+    const AxisFilter& across_;
+    const AxisFilter& down_;
+    /// The source's rows mixed for one row of the target, four levels a pixel.
+    std::vector<float> levels_;
+};
+
+}
