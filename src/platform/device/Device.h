@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/device/Facilities.h"
+
+#include <QUrl>
+
+namespace brimlux::inline platform {
+
+struct DeviceFacts {
+    QString operatingSystem;
+    QString manufacturer;
+    /// Dots per inch.
+    double screenDpi = 96;
+    bool isDebugger = false;
+};
+
+/// Absolute paths; the folders need not exist yet.
+struct DeviceFolders {
+    QString user;
+    QString documents;
+    QString desktop;
+    QString applicationStorage;
+};
+
+/// The app's only way to the world outside. A device is the run's current one while it exists. A facility
+/// that it lacks is null.
+class Device {
+public:
+    Device(DeviceFacts facts, DeviceFolders folders);
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    virtual ~Device();
+
+    [[nodiscard]] static Device& current();
+
+    [[nodiscard]] const DeviceFacts& facts() const { return facts_; }
+    [[nodiscard]] const DeviceFolders& folders() const { return folders_; }
+
+    [[nodiscard]] virtual PictureSource* camera() { return nullptr; }
+    [[nodiscard]] virtual PictureSource* gallery() { return nullptr; }
+    [[nodiscard]] virtual PhotoLibrary* photoLibrary() { return nullptr; }
+    [[nodiscard]] virtual GalleryIndex* galleryIndex() { return nullptr; }
+    [[nodiscard]] virtual AnalyticsClient* analytics() { return nullptr; }
+
+    /// Lets the user choose where to save a file. The answer comes later.
+    virtual void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) = 0;
+
+    /// Hands the address to the browser, the mail program or the store.
+    virtual Result<> openUrl(const QUrl& url) = 0;
+
+private:
+    DeviceFacts facts_;
+    DeviceFolders folders_;
+};
+
+}

@@ -1,0 +1,204 @@
+#include "platform/display/text/TextField.h"
+
+#include "platform/core/Timer.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr double CARET_WIDTH = 2;
+constexpr int SELECTION_ALPHA = 0x55;
+
+}
+
+/// The text broken into lines, each placed by the alignment within `width`.
+struct TextField::Layout {
+    QTextLayout lines;
+    QSizeF textSize;
+    double width = 0;
+};
+
+TextField::TextField(TextFormat format) : format_(std::move(format)) {
+    setPointerEnabled(false);
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(const QString& text) {
+    if (text == buffer_.text())
+        return;
+    invalidateLayout();
+    buffer_.setText(text);
+}
+
+void TextField::setFormat(const TextFormat& format) {
+    if (format == format_)
+        return;
+    invalidateLayout();
+    format_ = format;
+}
+
+void TextField::setWordWrap(bool wraps) {
+    invalidateLayout();
+    wraps_ = wraps;
+}
+
+void TextField::setAutoSize(bool follows) {
+    const QSizeF present = box().size();
+    invalidateLayout();
+    if (std::exchange(isAutoSized_, follows) && !follows)
+        size_ = present;
+}
+
+void TextField::setBackground(std::optional<Rgb> color) {
+    invalidate();
+    background_ = color;
+}
+
+void TextField::setWidth(double width) {
+    if (!std::isfinite(width) || width == size_.width())
+        return;
+    invalidateLayout();
+    size_.setWidth(std::max(width, 0.0));
+}
+
+void TextField::setHeight(double height) {
+    if (!std::isfinite(height) || height == size_.height())
+        return;
+    invalidate();
+    size_.setHeight(std::max(height, 0.0));
+}
+
+double TextField::textWidth() const {
+    return layout().textSize.width();
+}
+
+double TextField::textHeight() const {
+    return layout().textSize.height();
+}
+
+int TextField::numLines() const {
+    return layout().lines.lineCount();
+}
+
+double TextField::baseline() const {
+    return layout().lines.lineAt(0).ascent();
+}
+
+QRectF TextField::caretRect() const {
+    return textTransform().mapRect(caretInLayout());
+}
+
+Node::Extents TextField::measure() const {
+    const QRectF text = textTransform().mapRect(QRectF(0, 0, layout().width, textHeight()));
+    // Swashes and accents reach beyond the lines' own rectangles.
+    const double overhang = format_.size * 0.5;
+    return {box(), (box() | text).adjusted(-overhang, -overhang, overhang, overhang)};
+}
+
+void TextField::paint(QPainter& painter) const {
+    painter.save();
+    if (background_)
+        painter.fillRect(box(), QColor::fromRgb(*background_));
+    if (input_ && !isAutoSized_)
+        painter.setClipRect(box() | QRectF(0, 0, 1, layout().lines.lineAt(0).height()), Qt::IntersectClip);
+    painter.setTransform(textTransform(), true);
+
+    QColor color = QColor::fromRgb(format_.color);
+    painter.setPen(color);
+    if (isCaretLit_)
+        painter.fillRect(caretInLayout(), color);
+    QList<QTextLayout::FormatRange> selections;
+    if (hasFocus() && buffer_.selectionLength() > 0) {
+        color.setAlpha(SELECTION_ALPHA);
+        selections.append({buffer_.selectionStart(), buffer_.selectionLength(), {}});
+        selections.back().format.setBackground(color);
+    }
+    layout().lines.draw(&painter, {}, selections);
+    painter.restore();
+}
+
+void TextField::invalidateLayout() {
+    invalidate();
+    layout_.reset();
+}
+
+const TextField::Layout& TextField::layout() const {
+    if (layout_)
+        return *layout_;
+    layout_ = std::make_unique<Layout>();
+    auto& [lines, textSize, width] = *layout_;
+
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(wraps_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
+    lines.setCacheEnabled(true);
+    lines.setFont(fontFor(format_));
+    lines.setText(shownText().replace('\n', QChar::LineSeparator));
+    lines.setPreeditArea(composition_.isEmpty() ? -1 : buffer_.caret(), composition_);
+
+    textSize = {0, 0};
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(wraps_ ? size_.width() : 0);
+        line.setPosition({0, textSize.height()});
+        textSize = {std::max(textSize.width(), line.naturalTextWidth()), textSize.height() + line.height()};
+    }
+    lines.endLayout();
+
+    width = isAutoSized_ && !wraps_ ? textSize.width() : std::max(size_.width(), textSize.width());
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        QTextLine line = lines.lineAt(index);
+        line.setPosition({(width - line.naturalTextWidth()) * shareOf(format_.align), line.y()});
+    }
+    return *layout_;
+}
+
+QString TextField::shownText() const {
+    constexpr QChar BULLET(0x2022);
+    return input_ && input_->isPassword ? QString(text().size(), BULLET) : text();
+}
+
+QRectF TextField::box() const {
+    if (!isAutoSized_)
+        return {{}, size_};
+    return {0, 0, wraps_ ? size_.width() : textWidth(), textHeight()};
+}
+
+QTransform TextField::textTransform() const {
+    const QRectF field = box();
+    if (hasFocus()) {
+        const QRectF caret = caretInLayout();
+        return QTransform::fromTranslate(std::min(0.0, field.right() - caret.right()),
+                                         std::clamp(field.bottom() - caret.bottom(), -caret.top(), 0.0));
+    }
+    if (input_ || wraps_ || layout().width <= field.width())
+        return {};
+    const double scale = field.width() / layout().width;
+    return QTransform::fromTranslate(0, textHeight() * (1 - scale) / 2).scale(scale, scale);
+}
+
+QRectF TextField::caretInLayout() const {
+    const int position = buffer_.caret() + static_cast<int>(composition_.size());
+    const QTextLine line = layout().lines.lineForTextPosition(position);
+    if (!line.isValid())
+        return {};
+    const double x = std::clamp(line.cursorToX(position), 0.0, std::max(layout().width - CARET_WIDTH, 0.0));
+    return {x, line.y(), CARET_WIDTH, line.height()};
+}
+
+int TextField::positionAt(QPointF point) const {
+    point = textTransform().inverted().map(point);
+    const QTextLayout& lines = layout().lines;
+    int index = 0;
+    while (index + 1 < lines.lineCount() && point.y() >= lines.lineAt(index + 1).y())
+        ++index;
+    return lines.lineAt(index).xToCursor(point.x());
+}
+
+}

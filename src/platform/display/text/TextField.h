@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/display/Node.h"
+#include "platform/display/text/TextBuffer.h"
+#include "platform/display/text/TextFormat.h"
+
+namespace brimlux::inline platform {
+
+class Timer;
+
+/// A key that was pressed while a field had the focus.
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers{};
+    QString text{};
+};
+
+/// How an editable field takes its text.
+struct TextInput {
+    /// Whether Return starts a new line; otherwise it ends the editing.
+    bool isMultiline = false;
+    bool isPassword = false;
+    /// In characters as a reader counts them; 0 sets no limit.
+    int maxChars = 0;
+    /// The only characters taken; empty takes all.
+    QString allowed{};
+};
+
+/// Text in one format inside a rectangle, static or editable. Setting `width` or `height` changes the
+/// rectangle and not the scale.
+///
+/// Static text is never cut off: it may hang below the rectangle, and a line that does not wrap is drawn
+/// smaller when it is too long. Editable text is clipped, and scrolls to keep the caret in view.
+class TextField : public Node {
+public:
+    explicit TextField(TextFormat format = {});
+    ~TextField() override;
+
+    [[nodiscard]] const QString& text() const { return buffer_.text(); }
+    /// Does not send `changed`.
+    void setText(const QString& text);
+    [[nodiscard]] QString caption() const override { return shownText(); }
+
+    [[nodiscard]] const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    void setFace(const QString& face) { changeFormat(&TextFormat::face, face); }
+    void setFontSize(int size) { changeFormat(&TextFormat::size, size); }
+    void setTextColor(Rgb color) { changeFormat(&TextFormat::color, color); }
+    void setAlign(TextAlign align) { changeFormat(&TextFormat::align, align); }
+    void setBold(bool bold) { changeFormat(&TextFormat::bold, bold); }
+
+    void setWordWrap(bool wraps);
+    /// Makes the height follow the text, and the width too unless the text wraps.
+    void setAutoSize(bool follows);
+    /// Fills the rectangle behind the text.
+    void setBackground(std::optional<Rgb> color);
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+    /// The measures of the text itself. An empty text has one line.
+    [[nodiscard]] double textWidth() const;
+    [[nodiscard]] double textHeight() const;
+    [[nodiscard]] int numLines() const;
+    /// From the top of the field to the first baseline.
+    [[nodiscard]] double baseline() const;
+
+    /// Makes the field editable, and so lets it take the pointer; none makes it static again.
+    void setInput(std::optional<TextInput> input);
+    [[nodiscard]] const std::optional<TextInput>& input() const { return input_; }
+    [[nodiscard]] bool hasFocus() const { return blink_ != nullptr; }
+    [[nodiscard]] const TextBuffer& buffer() const { return buffer_; }
+    [[nodiscard]] QRectF caretRect() const;
+    void selectAll();
+
+    /// What the keyboard and the input method do to the focused field.
+    void press(const KeyStroke& stroke);
+    void type(QString text);
+    void setComposition(const QString& text);
+
+    /// Sent when the user has changed the text.
+    Signal<> changed;
+    Signal<> focusIn;
+    Signal<> focusOut;
+
+protected:
+    [[nodiscard]] Extents measure() const override;
+    void paint(QPainter& painter) const override;
+
+private:
+    friend class Stage;
+    struct Layout;
+
+    template <class T>
+    void changeFormat(T TextFormat::*member, const T& value) {
+        TextFormat format = format_;
+        format.*member = value;
+        setFormat(format);
+    }
+
+    void invalidateLayout();
+    [[nodiscard]] const Layout& layout() const;
+    [[nodiscard]] QString shownText() const;
+    [[nodiscard]] QRectF box() const;
+    /// From the units of the layout to the field's.
+    [[nodiscard]] QTransform textTransform() const;
+    [[nodiscard]] QRectF caretInLayout() const;
+    [[nodiscard]] int positionAt(QPointF point) const;
+
+    void onFocusChanged();
+    void onPressed();
+    void moveCaret(int position, bool selects);
+    void erase(int upTo);
+    bool pressShortcut(Qt::Key key);
+
+    TextBuffer buffer_;
+    TextFormat format_;
+    QSizeF size_{100, 100};
+    bool wraps_ = false;
+    bool isAutoSized_ = false;
+    std::optional<Rgb> background_;
+    mutable std::unique_ptr<Layout> layout_;
+
+    std::optional<TextInput> input_;
+    QString composition_;
+    std::unique_ptr<Timer> blink_;
+    bool isCaretLit_ = false;
+    ScopedConnection pressListener_;
+    ScopedConnection dragListener_;
+    ScopedConnection releaseListener_;
+    ScopedConnection removalListener_;
+};
+
+}
