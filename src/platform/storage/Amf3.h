@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Result.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+/// The AMF3 encoding of typed records, in which the settings and the scratch picture are stored.
+namespace brimlux::inline platform::amf3 {
+
+struct Record;
+struct Array;
+
+/// One value. Arrays and records are immutable and shared, so a value is cheap to copy however often the
+/// data referred to one part.
+class Value {
+public:
+    /// Null.
+    Value() = default;
+    Value(bool value) : content_(value) {}
+    Value(int value) : content_(value) {}
+    Value(double value) : content_(value) {}
+    Value(QString value) : content_(std::move(value)) {}
+    Value(QByteArray value) : content_(std::move(value)) {}
+    Value(Array value);
+    Value(Record value);
+    Value(const char*) = delete;
+
+    [[nodiscard]] bool isNull() const { return std::holds_alternative<std::monostate>(content_); }
+
+    /// The content when it is a `T`, else null.
+    template <class T>
+    [[nodiscard]] const T* as() const {
+        if constexpr (std::is_same_v<T, Array> || std::is_same_v<T, Record>) {
+            const auto* shared = std::get_if<Ref<const T>>(&content_);
+            return shared ? shared->get() : nullptr;
+        } else {
+            return std::get_if<T>(&content_);
+        }
+    }
+
+    /// A whole number in the range of `int`, in either form: the format keeps those beyond 29 bits as reals.
+    [[nodiscard]] std::optional<int> toInt() const;
+
+private:
+    std::variant<std::monostate, bool, int, double, QString, QByteArray, Ref<const Array>, Ref<const Record>>
+        content_;
+};
+
+struct Member {
+    QString name;
+    Value value;
+};
+
+struct Array {
+    std::vector<Value> items{};
+};
+
+/// An object: of the class that `alias` names, or a plain map when that is empty.
+struct Record {
+    QString alias{};
+    std::vector<Member> members{};
+
+    /// Null when there is no such member.
+    [[nodiscard]] Value operator[](const QString& name) const;
+    void set(const QString& name, Value value);
+};
+
+/// Texts and byte arrays must be shorter than 256 MiB, and the names in a plain map must not be empty.
+[[nodiscard]] QByteArray encode(const Value& value);
+
+/// Reads one value that takes up all of `bytes`. Data that is cut short, nested too deeply, circular, of a
+/// kind that `Value` cannot hold or lying about a length or a reference is an error.
+Result<Value> decode(QByteArrayView bytes);
+
+}

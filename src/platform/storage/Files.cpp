@@ -1,0 +1,121 @@
+#include "platform/storage/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr mode_t READ_WRITE_FOR_ALL = 0666;
+
+Error systemError(const char* action, const QString& path) {
+    return {QString("Cannot %1 %2: %3").arg(action, path, qt_error_string(errno))};
+}
+
+class Descriptor {
+public:
+    Descriptor(const QByteArray& path, int flags)
+        : number_(::open(path.constData(), flags | O_CLOEXEC, READ_WRITE_FOR_ALL)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            ::close(number_);
+    }
+
+    [[nodiscard]] bool isOpen() const { return number_ >= 0; }
+    [[nodiscard]] int number() const { return number_; }
+
+    [[nodiscard]] bool write(QByteArrayView bytes) const {
+        while (!bytes.isEmpty()) {
+            const ssize_t written = ::write(number_, bytes.data(), static_cast<size_t>(bytes.size()));
+            if (written < 0 && errno != EINTR)
+                return false;
+            bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+        }
+        return true;
+    }
+
+private:
+    int number_;
+};
+
+// One draft per folder, so that what a crash leaves behind is cleared by the next write and never piles up.
+QByteArray draftIn(const QString& folder) {
+    return QFile::encodeName(folder + "/.brimlux-draft");
+}
+
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+Result<QByteArray> readFile(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+    if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
+        return Error{"Cannot open " + path};
+    if (file.size() > maxBytes)
+        return Error{path + " is too large"};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Error{QString("Cannot read %1: %2").arg(path, file.errorString())};
+    return bytes;
+}
+
+Result<> replaceFile(const QString& path, QByteArrayView bytes) {
+    return replaceFile(path, std::span(&bytes, 1));
+}
+
+Result<> replaceFile(const QString& path, std::span<const QByteArrayView> pieces) {
+    const QFileInfo named(path);
+    const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : path);
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const QString folderPath = target.absolutePath();
+    QDir().mkpath(folderPath);
+    const Descriptor folder(QFile::encodeName(folderPath), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen())
+        return systemError("open the folder of", path);
+    // Keeps a second running copy of the app off the draft, where the file system has locks.
+    ::flock(folder.number(), LOCK_EX);
+
+    const QByteArray draftName = draftIn(folderPath);
+    ::unlink(draftName.constData());
+    const Descriptor draft(draftName, O_WRONLY | O_CREAT | O_EXCL);
+    if (!draft.isOpen())
+        return systemError("create", path);
+    auto discardDraft = qScopeGuard([&] { ::unlink(draftName.constData()); });
+
+    if (struct stat old{}; ::stat(targetName.constData(), &old) == 0)
+        ::fchmod(draft.number(), old.st_mode & ACCESSPERMS);
+    for (const QByteArrayView piece : pieces) {
+        if (!draft.write(piece))
+            return systemError("write", path);
+    }
+    if (::fsync(draft.number()) != 0)
+        return systemError("sync", path);
+    if (::rename(draftName.constData(), targetName.constData()) != 0)
+        return systemError("replace", path);
+    discardDraft.dismiss();
+
+    // The new file is in place. Should this fail, a power cut can at worst bring the old one back.
+    ::fsync(folder.number());
+    return {};
+}
+
+Result<> removeFile(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return systemError("remove", path);
+    return {};
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <QByteArray>
+
+#include <span>
+
+namespace brimlux::inline platform {
+
+[[nodiscard]] bool fileExists(const QString& path);
+
+/// A file longer than `maxBytes` is an error, found before the memory is taken.
+Result<QByteArray> readFile(const QString& path, qint64 maxBytes = qint64{1} << 30);
+
+/// Writes a file, making its folder when that is missing. Whatever goes wrong, a crash or a power cut
+/// included, the path then holds the old file or the new one, whole.
+Result<> replaceFile(const QString& path, QByteArrayView bytes);
+/// The same for content that lies in pieces, which saves joining them.
+Result<> replaceFile(const QString& path, std::span<const QByteArrayView> pieces);
+
+/// A file that does not exist counts as removed.
+Result<> removeFile(const QString& path);
+
+}
