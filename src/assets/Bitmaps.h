@@ -36,8 +36,8 @@ private:
     int height_;
 };
 
-/// The icons, backgrounds and stand-by pictures of the interface. Icons that the theme tints are white, a
-/// name that ends in "White" is for the light theme, and the rest read on both themes.
+/// The icons, backgrounds and stand-by pictures of the interface. Icons that get a tint or stand on a
+/// coloured fill are white. Of a pair, the one named "White" is for the light theme. The rest read on both.
 namespace Bitmaps {
 
 inline constexpr Picture closeButton = Picture::drawn("closeButton");

@@ -21,7 +21,8 @@ constexpr int SMALL = 24;
 constexpr int GAP = 8;
 constexpr int CAPTION_HEIGHT = 22;
 constexpr QSize PANEL{LARGE + 2 * GAP, LARGE + SMALL + 3 * GAP};
-constexpr std::array<QRgb, 2> BACKDROPS{0xFFFFFF, 0x141517};
+// Short of white, so that icons which are drawn white for tinting still show.
+constexpr std::array<QRgb, 2> BACKDROPS{0xE8E9EB, 0x141517};
 constexpr QSize CELL{PANEL.width() * int{BACKDROPS.size()} + GAP, PANEL.height() + CAPTION_HEIGHT};
 constexpr int COLUMNS = 6;
 
