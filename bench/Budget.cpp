@@ -1,0 +1,115 @@
+#include "Budget.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <thread>
+
+namespace brimlux::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int MIN_ROUNDS = 3;
+constexpr auto MIN_DURATION = 500ms;
+/// How long a missed budget is tried again, in case the machine was busy with something else.
+constexpr auto PATIENCE = 5s;
+/// The first run of a turn warms the caches and wakes the contender's threads.
+constexpr int RUNS_PER_TURN = 2;
+/// Lets the idle threads of one contender stop spinning before the next one starts.
+constexpr auto PAUSE = 2ms;
+
+std::map<std::string, BudgetTable::Maker>& tables() {
+    static std::map<std::string, BudgetTable::Maker> byGroup;
+    return byGroup;
+}
+
+/// The least cost seen, which is the one least disturbed by the rest of the machine.
+struct Record {
+    const Contender* holder = nullptr;
+    double cost = std::numeric_limits<double>::infinity();
+
+    void challenge(const Contender& contender) {
+        std::this_thread::sleep_for(PAUSE);
+        for (int run = 0; run < RUNS_PER_TURN; ++run) {
+            if (const double measured = contender.measure(); measured < cost)
+                *this = {&contender, measured};
+        }
+    }
+};
+
+/// Subject and yardsticks take turns, so that they meet the same conditions.
+bool check(const Budget& budget) {
+    Record subject;
+    Record yardstick;
+    const auto isKept = [&] { return subject.cost <= budget.limit * yardstick.cost; };
+    const auto start = Clock::now();
+    for (int round = 0; round < MIN_ROUNDS || Clock::now() - start < (isKept() ? MIN_DURATION : PATIENCE);
+         ++round) {
+        subject.challenge(budget.subject);
+        for (const Contender& contender : budget.yardsticks)
+            yardstick.challenge(contender);
+    }
+    std::printf("  %-6s %-36s %7.2f of at most %-5g %8.2f / %.2f %s (%s)\n", isKept() ? "kept" : "MISSED",
+                budget.subject.name.c_str(), subject.cost / yardstick.cost, budget.limit, subject.cost,
+                yardstick.cost, budget.subject.unit.c_str(), yardstick.holder->name.c_str());
+    std::fflush(stdout);
+    return isKept();
+}
+
+/// The parts of names that `filters` ask of a group. An empty part is in every name.
+std::vector<std::string> wantedOf(const std::string& group, const std::vector<std::string>& filters) {
+    if (filters.empty())
+        return {""};
+    std::vector<std::string> parts;
+    for (const std::string& filter : filters) {
+        if (filter == group)
+            parts.emplace_back();
+        else if (filter.starts_with(group + '/'))
+            parts.push_back(filter.substr(group.size() + 1));
+    }
+    return parts;
+}
+
+}
+
+Contender timed(std::string name, std::function<void()> work, std::function<void()> prepare) {
+    return {std::move(name), [work = std::move(work), prepare = std::move(prepare)] {
+                if (prepare)
+                    prepare();
+                const auto start = Clock::now();
+                work();
+                return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            }};
+}
+
+BudgetTable::BudgetTable(std::string group, Maker budgets) {
+    tables().emplace(std::move(group), std::move(budgets));
+}
+
+bool BudgetTable::run(const std::vector<std::string>& filters) {
+    int checked = 0;
+    int kept = 0;
+    for (const auto& [group, makeBudgets] : tables()) {
+        const auto parts = wantedOf(group, filters);
+        if (parts.empty())
+            continue;
+        std::puts(group.c_str());
+        for (const Budget& budget : makeBudgets()) {
+            const auto isInName = [&](const auto& part) {
+                return budget.subject.name.find(part) != std::string::npos;
+            };
+            if (std::ranges::none_of(parts, isInName))
+                continue;
+            ++checked;
+            kept += check(budget) ? 1 : 0;
+        }
+    }
+    std::printf("%d of %d budgets kept\n", kept, checked);
+    return checked > 0 && kept == checked;
+}
+
+}

@@ -1,0 +1,41 @@
+// Writing and reading picture files, against QImage with its default settings.
+
+#include "Fixtures.h"
+#include "platform/graphics/Codecs.h"
+
+#include <QBuffer>
+
+namespace brimlux::bench {
+namespace {
+
+constexpr QSize SAVED_SIZE{2000, 1500};
+constexpr int CAMERA_QUALITY = 92;
+
+QByteArray pngByQt(const Bitmap& bitmap) {
+    QBuffer buffer;
+    bitmap.image().save(&buffer, "png");
+    return buffer.data();
+}
+
+Contender sizeOf(std::string name, const QByteArray& file) {
+    return {std::move(name), [size = file.size()] { return static_cast<double>(size) / 1024; }, "KiB"};
+}
+
+std::vector<Budget> budgets() {
+    const auto saved = photograph(SAVED_SIZE);
+    const QByteArray jpeg = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
+    const auto writePng = timed("writing a PNG", [=] { std::ignore = *encodePng(*saved); });
+    const auto openJpeg = timed("decoding 12 megapixels to 2048", [=] {
+        std::ignore = *decodePicture(jpeg, {.maxLongSide = WORKING_SIZE.width()});
+    });
+    return {
+        {writePng, {timed("QImage", [=] { pngByQt(*saved); })}, 0.25},
+        {sizeOf("size of a PNG", *encodePng(*saved)), {sizeOf("QImage", pngByQt(*saved))}, 1.15},
+        {openJpeg, {timed("QImage, whole", [=] { QImage::fromData(jpeg, "jpeg"); })}, 1.5},
+    };
+}
+
+const BudgetTable TABLE{"codecs", budgets};
+
+}
+}
