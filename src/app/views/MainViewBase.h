@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lib/view/SizableView.h"
+
+namespace brimlux::app {
+
+/// What menus, editors and commands need of the main view, without their knowing what it is made of.
+/// Whatever is added to it, such as a banner or a preview, lies over everything shown so far.
+class MainViewBase : public SizableView {
+public:
+    /// The longest that the busy state lasts.
+    static constexpr Duration MAX_LOAD_TIME = 30s;
+
+    /// The run's main view, which must exist.
+    [[nodiscard]] static MainViewBase& instance();
+
+    /// Plays the tap ripple at the pointer. Does nothing while there is no main view.
+    static void click();
+
+    /// While busy, a spinner on a dimming cover takes every touch.
+    [[nodiscard]] bool isLoading() const { return busyCover_ != nullptr; }
+    void setLoading(bool isLoading);
+
+    /// Slides the top bar away for an edit, or back.
+    virtual void setFullScreen(bool isFullScreen) = 0;
+    [[nodiscard]] virtual double topBarHeight() const = 0;
+    /// The compare and close buttons make way for menus that fill the screen.
+    virtual void hideTopButtons(bool areHidden) = 0;
+    /// Closes the tool menu and deselects its tab.
+    virtual void closeMenus() = 0;
+
+protected:
+    /// Adds the layer of ripples, so a subclass puts its own parts beneath it.
+    void build() override;
+    void updateLayout() override;
+
+private:
+    class BusyCover;
+
+    Ref<Container> ripples_;
+    Ref<BusyCover> busyCover_;
+    ScopedConnection busyLimit_;
+};
+
+}

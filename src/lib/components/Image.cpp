@@ -1,0 +1,125 @@
+#include "lib/components/Image.h"
+
+#include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/graphics/Codecs.h"
+
+namespace brimlux::inline lib {
+namespace {
+
+Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response) {
+    if (!response)
+        return response.error();
+    if (!response->isSuccess())
+        return Error{QString("HTTP status %1").arg(response->status)};
+    return decodePicture(response->body);
+}
+
+}
+
+void Image::build() {
+    removedFromStage.connect(*this, &Image::onRemovedFromStage);
+    setSource(std::exchange(source_, {}));
+}
+
+void Image::setSource(const QString& url) {
+    if (url == source_)
+        return;
+    source_ = url;
+    delay_.disconnect();
+    deadline_.disconnect();
+    request_.cancel();
+    if (url.isEmpty())
+        return;
+    setBitmapData(nullptr);
+    delay_ = after(loadDelay_, *this, &Image::load);
+}
+
+// The view keeps the time itself, because a picture that comes late is still worth showing.
+void Image::load() {
+    HttpRequest request = HttpRequest::get(source_);
+    request.timeout.reset();
+    deadline_ = after(timeout_, *this, &Image::onTimedOut);
+    request_ = HttpClient::current().send(request, {*this, &Image::onLoaded});
+    request_.onProgress(*this, [this](HttpProgress arrived) { progress.emit(arrived); });
+}
+
+void Image::onLoaded(const Result<HttpResponse>& response) {
+    deadline_.disconnect();
+    const Result<Ref<Bitmap>> picture = pictureIn(response);
+    if (!picture) {
+        TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
+        ioError.emit();
+        return;
+    }
+    setBitmapData(*picture);
+    complete.emit();
+}
+
+void Image::onTimedOut() {
+    TRACE << "[ImageLoader] Image Load Timed Out (" << traceableUrl(source_) << ")";
+    ioError.emit();
+}
+
+void Image::onRemovedFromStage() {
+    if (delay_.isConnected())
+        setSource({});
+    deadline_.disconnect();
+}
+
+Ref<Bitmap> Image::bitmapData() const {
+    return bitmap_ ? bitmap_->bitmapData() : nullptr;
+}
+
+void Image::setBitmapData(Ref<Bitmap> picture) {
+    removeChildren();
+    bitmap_ = picture ? add<BitmapNode>(std::move(picture)) : nullptr;
+    if (bitmap_ && size_.width() <= 0)
+        size_.setWidth(sourceWidth());
+    if (bitmap_ && size_.height() <= 0)
+        size_.setHeight(sourceHeight());
+    fit();
+}
+
+int Image::sourceWidth() const {
+    return bitmap_ ? bitmapData()->width() : 0;
+}
+
+int Image::sourceHeight() const {
+    return bitmap_ ? bitmapData()->height() : 0;
+}
+
+void Image::setSize(double width, double height) {
+    size_ = {width, height};
+    fit();
+}
+
+void Image::setClipEdges(bool clipsEdges) {
+    clipsEdges_ = clipsEdges;
+    fit();
+}
+
+void Image::setCenterImage(bool isCentered) {
+    isCentered_ = isCentered;
+    fit();
+}
+
+void Image::fit() {
+    const QSizeF box = size_.expandedTo({0, 0});
+    setClipRect(clipsEdges_ ? std::optional(QRectF({}, box)) : std::nullopt);
+    if (!bitmap_)
+        return;
+    const double across = box.width() / sourceWidth();
+    const double down = box.height() / sourceHeight();
+    const double scale = clipsEdges_ ? std::max(across, down) : std::min(across, down);
+    const QSizeF margin = isCentered_ ? (box - QSizeF(bitmapData()->size()) * scale) / 2 : QSizeF(0, 0);
+    bitmap_->setScale(scale);
+    bitmap_->setPosition(margin.width(), margin.height());
+}
+
+// An empty view that clips already takes touches over its whole rectangle.
+Node* Image::hitContent(QPointF /*point*/) {
+    return this;
+}
+
+}

@@ -1,0 +1,52 @@
+#include "platform/net/HttpRequest.h"
+
+#include <QUuid>
+
+namespace brimlux::inline platform {
+namespace {
+
+// Quotes and line breaks would end the header that the name stands in.
+QByteArray quoted(const QString& name) {
+    return '"' + name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+}
+
+}
+
+QByteArray encodeForm(const FormFields& fields) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields)
+        pairs += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return pairs.join('&');
+}
+
+QString traceableUrl(const QUrl& url) {
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+HttpRequest HttpRequest::get(QUrl url, const FormFields& query) {
+    if (!query.empty()) {
+        const QString present = url.hasQuery() ? url.query(QUrl::FullyEncoded) + '&' : QString();
+        url.setQuery(present + QString::fromLatin1(encodeForm(query)));
+    }
+    return {.url = std::move(url)};
+}
+
+HttpRequest HttpRequest::post(QUrl url, const FormFields& fields) {
+    return {std::move(url), Method::Post, "application/x-www-form-urlencoded", encodeForm(fields)};
+}
+
+HttpRequest HttpRequest::postMultipart(QUrl url, const FormFields& fields, const FormFile& file) {
+    // From the system's entropy, not the run's seedable numbers: no content may be able to predict it.
+    const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray opening = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
+    QByteArray body;
+    for (const auto& [name, value] : fields)
+        body += opening + quoted(name) + "\r\n\r\n" + value.toUtf8() + "\r\n";
+    body += opening + quoted(file.field) + "; filename=" + quoted(file.fileName);
+    body += "\r\nContent-Type: " + file.contentType + "\r\n\r\n";
+    body += file.bytes;
+    body += "\r\n--" + boundary + "--\r\n";
+    return {std::move(url), Method::Post, "multipart/form-data; boundary=" + boundary, std::move(body)};
+}
+
+}
