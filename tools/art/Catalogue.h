@@ -23,5 +23,6 @@ using Catalogue = std::vector<Artwork>;
 void addInterfacePictures(Catalogue& catalogue, const QString& photographPath);
 void addTextures(Catalogue& catalogue);
 void addFrames(Catalogue& catalogue);
+void addPatterns(Catalogue& catalogue);
 
 }

@@ -115,10 +115,6 @@ QImage transparent() {
     return shade({256, 256}, [](double, double) { return Ink{.alpha = 0}; });
 }
 
-QImage framesPreview() {
-    return palette();
-}
-
 }
 
 void addInterfacePictures(Catalogue& catalogue, const QString& photographPath) {
@@ -126,7 +122,7 @@ void addInterfacePictures(Catalogue& catalogue, const QString& photographPath) {
                      {
                          picture("ui/testImage.jpg", [=] { return photograph(photographPath); }),
                          picture("ui/transparent.png", transparent),
-                         picture("ui/framesPreview.png", framesPreview),
+
                          picture("ui/colorPanel.png", palette),
                          picture("ui/bgWhiteTileFade.png", [] { return fade(0xFBFBFC, 0xDEE0E4); }),
                          picture("ui/bgWhiteTileGrid.png", [] { return grid(0xF4F5F6, 0xE3E5E8); }),

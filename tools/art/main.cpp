@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     Catalogue catalogue;
     addTextures(catalogue);
     addFrames(catalogue);
+    addPatterns(catalogue);
     addInterfacePictures(catalogue, arguments[1]);
 
     std::atomic<bool> isComplete = true;

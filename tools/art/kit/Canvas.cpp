@@ -35,6 +35,12 @@ void Canvas::stamp(Motif motif, QPointF centre, double size, double degrees) {
     });
 }
 
+void Canvas::within(const QPainterPath& window, const std::function<void()>& draw) {
+    window_ = window;
+    draw();
+    window_.clear();
+}
+
 QImage Canvas::finish() {
     painter_.end();
     return image_;
@@ -49,6 +55,8 @@ void Canvas::drawEverywhere(const QRectF& bounds, const std::function<void()>& d
                 continue;
             painter_.save();
             painter_.translate(shift);
+            if (!window_.isEmpty())
+                painter_.setClipPath(window_);
             draw();
             painter_.restore();
         }

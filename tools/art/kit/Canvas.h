@@ -43,6 +43,9 @@ public:
     void stroke(const QPainterPath& path, Paint paint, double width, Qt::PenCapStyle cap = Qt::RoundCap);
     void stamp(Motif motif, QPointF centre, double size, double degrees = 0);
 
+    /// Whatever `draw` paints shows only inside `window`.
+    void within(const QPainterPath& window, const std::function<void()>& draw);
+
     /// Ends the drawing.
     [[nodiscard]] QImage finish();
 
@@ -53,6 +56,7 @@ private:
     QImage image_;
     QPainter painter_;
     Edges edges_;
+    QPainterPath window_;
     std::map<std::pair<QString, QRgb>, std::unique_ptr<QSvgRenderer>> drawings_;
 };
 
