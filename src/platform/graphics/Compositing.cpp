@@ -1,6 +1,7 @@
 #include "platform/graphics/Compositing.h"
 
 #include "platform/graphics/Resample.h"
+#include "platform/graphics/Turns.h"
 #include "platform/graphics/kernels/Bands.h"
 #include "platform/graphics/kernels/BlendRows.h"
 #include "platform/graphics/kernels/RowScaler.h"
@@ -58,6 +59,10 @@ bool isWholeShift(const QTransform& transform) {
            transform.dy() == std::round(transform.dy());
 }
 
+bool swapsAxes(const QTransform& transform) {
+    return qFuzzyIsNull(transform.m11()) && qFuzzyIsNull(transform.m22());
+}
+
 bool hidesWhatIsBeneath(const Bitmap& source, const kernels::BlendParameters& blend) {
     return source.isOpaque() && blend.mode == BlendMode::Normal && blend.alpha >= 1 && !blend.tint;
 }
@@ -92,17 +97,25 @@ void drawScaled(const Canvas& canvas, const Bitmap& source, const DrawOptions& o
     const kernels::AxisFilter down(
         {source.height(), transform.m22(), transform.dy(), area.top(), area.height()}, options.smooth);
     const bool isCopy = hidesWhatIsBeneath(source, blend);
-    const auto workPerRow =
-        std::max<std::size_t>(area.width(), std::size_t{1} * across.sourceLength() * down.tapCount() / 2);
-    kernels::forEachBand(area.height(), workPerRow, [&](int begin, int end) {
-        kernels::RowScaler scaler({source.pixels(), source.width()}, across, down);
-        std::vector<std::uint32_t> scaled(isCopy ? 0 : area.width());
-        for (int y = begin; y < end; ++y) {
-            scaler.scale(isCopy ? canvas[y] : Row(scaled), y);
-            if (!isCopy)
-                kernels::blendRow(canvas[y], scaled, blend);
-        }
-    });
+    const std::size_t sourcePerRow = down.sourceLength() * qint64{across.sourceLength()} / area.height();
+    kernels::forEachBand(area.height(), std::max<std::size_t>(area.width(), sourcePerRow),
+                         [&](int begin, int end) {
+                             kernels::RowScaler scaler({source.pixels(), source.width()}, across, down);
+                             std::vector<std::uint32_t> scaled(isCopy ? 0 : area.width());
+                             for (int y = begin; y < end; ++y) {
+                                 scaler.scale(isCopy ? canvas[y] : Row(scaled), y);
+                                 if (!isCopy)
+                                     kernels::blendRow(canvas[y], scaled, blend);
+                             }
+                         });
+}
+
+/// Turns the pixels first, which is exact, so that only scaling is left to do.
+void drawQuarterTurned(const Canvas& canvas, const Bitmap& source, DrawOptions options,
+                       const kernels::BlendParameters& blend) {
+    const QTransform turnBack(0, -1, 1, 0, 0, source.height());
+    options.transform = turnBack * options.transform;
+    drawScaled(canvas, *turned(source, 1), options, blend);
 }
 
 /// The size at which `source` is fit to be interpolated under `transform`.
@@ -114,8 +127,8 @@ QSize sizeForTurning(const Bitmap& source, const QTransform& transform) {
             side(source.height(), std::hypot(transform.m21(), transform.m22()))};
 }
 
-void drawTurned(const Canvas& canvas, const Bitmap& source, const DrawOptions& options,
-                const kernels::BlendParameters& blend) {
+void drawOblique(const Canvas& canvas, const Bitmap& source, const DrawOptions& options,
+                 const kernels::BlendParameters& blend) {
     const auto picture =
         resized(source, options.smooth ? sizeForTurning(source, options.transform) : source.size());
     const QRect area = canvas.area();
@@ -141,9 +154,9 @@ void drawTurned(const Canvas& canvas, const Bitmap& source, const DrawOptions& o
 
 void draw(Bitmap& target, const Bitmap& source, const DrawOptions& options) {
     const QTransform& transform = options.transform;
-    const bool isTurned = transform.type() > QTransform::TxScale;
+    const bool isOblique = transform.type() > QTransform::TxScale && !swapsAxes(transform);
     const QRectF bounds = transform.mapRect(QRectF(source.rect()));
-    const double softRim = isTurned ? 0.5 : 0;
+    const double softRim = isOblique ? 0.5 : 0;
     const QRect area = coveredArea(target, bounds.adjusted(-softRim, -softRim, softRim, softRim));
     if (area.isEmpty() || !std::isnormal(transform.determinant()) || !(options.alpha > 0))
         return;
@@ -153,8 +166,10 @@ void draw(Bitmap& target, const Bitmap& source, const DrawOptions& options) {
     // Should the two be one bitmap, the clone keeps the old pixels to read from.
     const auto input = source.clone();
     const Canvas canvas(target, area);
-    if (isTurned)
-        drawTurned(canvas, *input, options, blend);
+    if (isOblique)
+        drawOblique(canvas, *input, options, blend);
+    else if (swapsAxes(transform))
+        drawQuarterTurned(canvas, *input, options, blend);
     else if (isWholeShift(transform))
         drawShifted(canvas, *input, QPointF(transform.dx(), transform.dy()).toPoint(), blend);
     else

@@ -22,7 +22,7 @@ struct DrawOptions {
     bool smooth = true;
 };
 
-/// Draws `source` over `target`; they may be one bitmap. A source that is neither turned nor sheared covers
+/// Draws `source` over `target`; they may be one bitmap. A source whose edges stay level and upright covers
 /// the pixels whose centres it contains, without a soft rim. Erasing an opaque target darkens it to black.
 void draw(Bitmap& target, const Bitmap& source, const DrawOptions& options = {});
 

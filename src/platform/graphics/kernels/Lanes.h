@@ -132,7 +132,7 @@ HWY_INLINE Colors bounded(const Colors& colors) {
 
 HWY_INLINE Colors premultiplied(const Colors& colors) {
     const Floats opacity = fractionOf(colors.alpha);
-    return {colors.red * opacity, colors.green * opacity, colors.blue * opacity, colors.alpha};
+    return bounded({colors.red * opacity, colors.green * opacity, colors.blue * opacity, colors.alpha});
 }
 
 HWY_INLINE Colors unpremultiplied(const Colors& colors) {

@@ -1,0 +1,145 @@
+#include "platform/graphics/Codecs.h"
+
+#include "platform/graphics/KernelTest.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+namespace brimlux::kerneltest {
+namespace {
+
+/// Two by one pixels: red, then transparent.
+const QByteArray GIF = QByteArray::fromHex("474946383961 02000100 800000 ff0000 0000ff 21f904 01000001 00"
+                                           "2c 00000000 02000100 00 02 02440a 00 3b");
+
+QByteArray writtenByQt(const Bitmap& bitmap, const char* format) {
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(bitmap.image())) << format;
+    return buffer.data();
+}
+
+Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
+    const auto result = decodePicture(file, options);
+    EXPECT_TRUE(result) << result.error().message.toStdString();
+    return result ? *result : Bitmap::create({1, 1});
+}
+
+/// A grey JPEG of any size, whose data holds `blockCount` flat blocks of 8 x 8 pixels at two bits each.
+QByteArray flatJpeg(std::uint16_t width, std::uint16_t height, qsizetype blockCount) {
+    const auto oneCodeTable = [](const char* id) {
+        return QByteArray::fromHex("ffc40014"_qba + id + "01") + QByteArray(16, 0);
+    };
+    const QByteArray size = QString::asprintf("%04x%04x", height, width).toLatin1();
+    return QByteArray::fromHex("ffd8 ffdb004300") + QByteArray(64, 1) +
+           QByteArray::fromHex("ffc0000b08" + size + "01011100") + oneCodeTable("00") + oneCodeTable("10") +
+           QByteArray::fromHex("ffda0008010100003f00") + QByteArray(blockCount / 4 + 1, 0) + "\xFF\xD9";
+}
+
+TEST(Png, IsReadBackExactlyByAnotherDecoder) {
+    forEachCase([](const Bitmap& source) {
+        const QImage read = QImage::fromData(*encodePng(source), "png");
+        EXPECT_EQ(read.hasAlphaChannel(), !source.isOpaque());
+        EXPECT_EQ(read.convertToFormat(source.image().format()), source.image());
+    });
+}
+
+TEST(Png, SlicesJoinIntoOneStreamWithTheRightChecksum) {
+    const QByteArray file = *encodePng(*noise({500, 400}, Alpha::Opaque));
+    QByteArray stream;
+    for (qsizetype at = 8; at < file.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(file.constData() + at);
+        if (file.mid(at + 4, 4) == "IDAT")
+            stream += file.mid(at + 8, length);
+        at += 12 + length;
+    }
+    std::vector<Bytef> raw(std::size_t{400} * (1 + 500 * 3));
+    uLongf size = raw.size();
+    EXPECT_EQ(
+        uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(stream.constData()), stream.size()),
+        Z_OK);
+    EXPECT_EQ(size, raw.size());
+}
+
+TEST(Jpeg, FollowsTheQualityAndShowsTransparencyOverBlack) {
+    const auto detail = noise({64, 64}, Alpha::Opaque);
+    EXPECT_LT(encodeJpeg(*detail, 0)->size(), encodeJpeg(*detail, 62)->size());
+    EXPECT_LT(encodeJpeg(*detail, 62)->size(), encodeJpeg(*detail, 100)->size());
+
+    const auto veil = Bitmap::create({9, 5}, Alpha::Transparent, 0x80FF8000);
+    EXPECT_TRUE(matches(*decoded(*encodeJpeg(*veil, 100)), [](int, int) { return Levels{128, 64, 0, 255}; }));
+}
+
+TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
+    const auto picture = noise({21, 13}, Alpha::Opaque);
+    for (const char* format : {"jpeg", "png", "webp"}) {
+        const QByteArray file = writtenByQt(*picture, format);
+        const auto byQt = Bitmap::fromImage(QImage::fromData(file));
+        EXPECT_TRUE(std::ranges::equal(decoded(file)->pixels(), byQt->pixels())) << format;
+        EXPECT_EQ(decoded(file, {.maxLongSide = 5})->size(), QSize(5, 3)) << format;
+    }
+    EXPECT_THAT(decoded(GIF)->pixels(), testing::ElementsAre(0xFFFF0000, TRANSPARENT));
+
+    for (const QByteArray& file : {writtenByQt(*picture, "bmp"), writtenByQt(*picture, "tiff"), QByteArray(),
+                                   "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"_qba})
+        EXPECT_FALSE(decodePicture(file));
+}
+
+TEST(DecodePicture, MixesTheInksOfAPrintJpeg) {
+    const auto fourInks = flatJpeg(8, 8, 4)
+                              .replace(QByteArray::fromHex("000b 08 00080008 01 011100"),
+                                       QByteArray::fromHex("0014 08 00080008 04 011100 021100 031100 041100"))
+                              .replace(QByteArray::fromHex("ffda 0008 01 0100"),
+                                       QByteArray::fromHex("ffda 000e 04 0100 0200 0300 0400"));
+    EXPECT_EQ(decoded(fourInks)->pixel(7, 7), 0xFF404040) << "half of each colour under half black";
+}
+
+TEST(DecodePicture, FollowsAllEightOrientationTags) {
+    const auto picture = noise({24, 16}, Alpha::Opaque);
+    for (int tag = 0; tag < 8; ++tag) {
+        QBuffer file;
+        file.setData(writtenByQt(*picture, "jpeg"));
+        // An Exif segment with one entry, the orientation.
+        file.buffer().insert(
+            2, QByteArray::fromHex("ffe10022 457869660000 4d4d002a00000008 0001 01120003 00000001 000" +
+                                   QByteArray::number(tag + 1) + "0000 00000000"));
+        QImageReader reader(&file);
+        reader.setAutoTransform(true);
+        const auto upright = decoded(file.data());
+        EXPECT_EQ(upright->width(), tag < 4 ? 24 : 16);
+        EXPECT_EQ(upright->image(), reader.read()) << "tag " << tag + 1;
+        EXPECT_EQ(decoded(file.data(), {.upright = false})->image(), QImage::fromData(file.data()));
+    }
+}
+
+TEST(DecodePicture, RefusesTruncatedAndDamagedFiles) {
+    const auto picture = noise({40, 40}, Alpha::Opaque);
+    const QByteArray jpeg = *encodeJpeg(*picture, 90);
+    QByteArray png = *encodePng(*picture);
+    for (const QByteArray& file : {jpeg, png, writtenByQt(*picture, "webp"), GIF}) {
+        for (const int percent : {5, 30, 60, 93})
+            EXPECT_FALSE(decodePicture(file.first(file.size() * percent / 100)))
+                << file.first(4).data() << percent;
+    }
+    EXPECT_FALSE(decodePicture(jpeg.first(jpeg.size() * 3 / 4) + "\xFF\xD9"));
+    EXPECT_FALSE(decodePicture(png.replace(png.size() / 2, 4, "hole")));
+}
+
+TEST(DecodePicture, OpensAHundredMegapixelsButBelievesNoHeader) {
+    const auto huge = decoded(flatJpeg(12'000, 8'400, 1'500 * 1'050), {.maxLongSide = 2048});
+    EXPECT_EQ(huge->size(), QSize(2048, 1433));
+    EXPECT_EQ(huge->pixel(2047, 1432), 0xFF808080);
+
+    EXPECT_FALSE(decodePicture(flatJpeg(12'000, 8'400, 100), {.maxLongSide = 2048}));
+    EXPECT_FALSE(decodePicture(flatJpeg(65'000, 65'000, 100)));
+    EXPECT_FALSE(decodePicture(QByteArray(GIF).replace("\x02\0\x01\0"_qba, "\xFF\xFF\xFF\xFF")));
+}
+
+}
+}
