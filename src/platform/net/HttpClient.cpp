@@ -56,6 +56,8 @@ public:
     Callback<HttpProgress> progress;
 
 private:
+    static constexpr int FIRST_REFUSAL_STATUS = 400;
+
     void receive() {
         if (!isAwaited())
             return cancel();
@@ -71,9 +73,10 @@ private:
         if (reply_->bytesAvailable() > 0)
             receive();
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // The codes from here on only restate the status; those before mean that the transfer broke.
         const auto error = reply_->error();
-        if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+        // Qt calls a refusal an error too, with a code above those of a broken transfer.
+        const bool isRefusal = status >= FIRST_REFUSAL_STATUS && error >= QNetworkReply::ContentAccessDenied;
+        if (error != QNetworkReply::NoError && !isRefusal)
             return fail(QVariant::fromValue(error).toString());
         complete(HttpResponse{status, std::move(body_)});
     }

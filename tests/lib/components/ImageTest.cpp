@@ -1,0 +1,90 @@
+#include "lib/components/Image.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
+#include "platform/graphics/Codecs.h"
+#include "support/LoopbackServer.h"
+
+namespace brimlux::test {
+namespace {
+
+class ImageViewingTest : public testing::Test {
+protected:
+    ImageViewingTest() {
+        server.serve("/picture", {png});
+        image->complete.connect(*image, [this] { notices += "complete"; });
+        image->ioError.connect(*image, [this] { notices += "ioError"; });
+    }
+
+    void load(const QString& target) {
+        image->setSource(server.url(target));
+        runtime.clock().advance(500ms);
+        awaitAnswers();
+    }
+
+    Runtime runtime;
+    LoopbackServer server;
+    const QByteArray png = *encodePng(*Bitmap::create({4, 2}, Alpha::Opaque, 0xFF336699));
+    Ref<Image> image = Stage::current().add<Image>();
+    QStringList notices;
+};
+
+TEST_F(ImageViewingTest, CoversItsRectangleOrFitsInsideIt) {
+    image->setSize(100, 100);
+    EXPECT_EQ(image->hitTest({99, 99}), image.get());
+
+    image->setBitmapData(Bitmap::create({400, 200}));
+    EXPECT_EQ(image->bitmap()->boundsIn(*image), QRectF(-50, 0, 200, 100));
+    EXPECT_EQ(image->bounds(), QRectF(0, 0, 100, 100));
+
+    image->setClipEdges(false);
+    EXPECT_EQ(image->bounds(), QRectF(0, 25, 100, 50));
+    image->setCenterImage(false);
+    EXPECT_EQ(image->bounds(), QRectF(0, 0, 100, 50));
+}
+
+TEST_F(ImageViewingTest, RequestsOnlyTheAddressThatOutlastsTheDelay) {
+    image->setSource(server.url("/passed-over"));
+    runtime.clock().advance(499ms);
+    image->setSource(server.url("/picture"));
+    runtime.clock().advance(250ms);
+    load("/picture");
+
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(notices, QStringList{"complete"});
+    image->setSource({});
+    EXPECT_EQ(image->bitmapData()->pixel(3, 1), 0xFF336699);
+
+    image->setSource(server.url("/left-the-stage"));
+    image->removeFromParent();
+    runtime.clock().advance(1s);
+    EXPECT_FALSE(image->isLoading());
+    EXPECT_EQ(image->source(), "");
+}
+
+TEST_F(ImageViewingTest, AFailureIsAnnouncedAndNotRetried) {
+    server.serve("/text", {"not a picture"});
+    server.serve("/refused", {png, 403});
+    load("/text");
+    load("/refused");
+    load("/refused");
+
+    EXPECT_EQ(notices, QStringList({"ioError", "ioError"}));
+    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_EQ(image->bitmapData(), nullptr);
+}
+
+TEST_F(ImageViewingTest, APictureThatComesAfterTheTimeOutIsStillShown) {
+    server.serve("/slow", {.body = png, .isHeld = true});
+    image->setSource(server.url("/slow"));
+    runtime.clock().advance(20500ms);
+    server.awaitRequests(1);
+    server.releaseHeld();
+    awaitAnswers();
+
+    EXPECT_EQ(notices, QStringList({"ioError", "complete"}));
+    EXPECT_EQ(image->sourceWidth(), 4);
+}
+
+}
+}
