@@ -1,12 +1,17 @@
 #include "assets/GeneratedPicture.h"
 
+#include "platform/graphics/Codecs.h"
+
+#include <QResource>
+
 namespace brimlux::assets {
 
 Ref<Bitmap> loadGenerated(const QString& path) {
-    QImage image(":/generated/" + path);
-    if (image.isNull())
-        qFatal("The picture %s is not embedded", qPrintable(path));
-    return Bitmap::fromImage(std::move(image));
+    const Result<Ref<Bitmap>> picture = decodePicture(QResource(":/generated/" + path).uncompressedData());
+    if (!picture)
+        qFatal("The embedded picture %s does not load: %s", qPrintable(path),
+               qPrintable(picture.error().message));
+    return *picture;
 }
 
 }

@@ -164,22 +164,22 @@ QImage flaking() {
 }
 
 /// An instant print. The caption is written from 0.78 of the height down.
-QImage instantPrint(double age) {
+QImage instantPrint(int side, double age) {
     constexpr double MARGIN = 0.055;
     constexpr double WINDOW_BOTTOM = 0.765;
-    return shade({EDGE_SIDE, EDGE_SIDE}, [age](double x, double y) {
+    return shade({side, side}, [age](double x, double y) {
         const double inWindow = std::min({x - MARGIN, 1 - MARGIN - x, y - MARGIN, WINDOW_BOTTOM - y});
         if (inWindow > 0)
             return grey(0).withAlpha(0.4 * ramp(0.008, -0.002, inWindow));
         const double depth = Spot{x, y}.depth;
-        const double emboss = 0.006 * std::sin(x * 240 * TURN) * std::sin(y * 240 * TURN);
+
         const Ink card = mix(ink(0xFCFBF7), ink(0xF0EEE7), y) *
-                         (1 + emboss - 0.14 * ramp(0.004, 0, depth) - 0.06 * ramp(-0.003, 0, inWindow));
+                         (1 - 0.14 * ramp(0.004, 0, depth) - 0.06 * ramp(-0.003, 0, inWindow));
         if (age == 0)
             return card;
         const double stain = Noise{23, 4, 4, 6, 0.68}(x, y);
         return mix(card, ink(0x9A7640),
-                   age * (0.22 + 0.14 * stain + 0.2 * ramp(0.45, 0.55, stain) + 0.35 * ramp(0.03, 0, depth)));
+                   age * (0.22 + 0.14 * stain + 0.16 * ramp(0.35, 0.7, stain) + 0.35 * ramp(0.03, 0, depth)));
     });
 }
 
@@ -309,8 +309,8 @@ void addFrames(Catalogue& catalogue) {
     catalogue.insert(
         catalogue.end(),
         {
-            picture("frames/CleanPolaroid.png", [] { return instantPrint(0); }),
-            picture("frames/DirtyPolaroid1.png", [] { return instantPrint(1); }),
+            picture("frames/CleanPolaroid.png", [] { return instantPrint(EDGE_SIDE, 0); }),
+            picture("frames/DirtyPolaroid1.png", [] { return instantPrint(ORNAMENT_SIDE, 1); }),
             picture("frames/DirtyFrame1.png", [] { return border(ORNAMENT_SIDE, 0.1, parchment); }),
             picture("frames/DirtyFrame2.png", [] { return border(ORNAMENT_SIDE, 0.08, albumPrint); }),
             picture("frames/ClassicWhite.png",

@@ -10,7 +10,7 @@ namespace brimlux::tools {
 
 namespace {
 
-constexpr QSize SIZE(1200, 1200);
+constexpr QSize SIZE(1152, 1152);
 constexpr QSize SMOOTH_SIZE(1024, 1024);
 
 /// From -1 to 1, different for every pixel.
@@ -62,29 +62,30 @@ Ink coffeeStain(double x, double y) {
         double x, y, radius, width;
     };
     constexpr double PUDDLE = 1;
-    constexpr std::array MARKS{Mark{0.765, 0.765, 0.185, 0.011}, Mark{0.69, 0.81, 0.18, 0.003},
-                               Mark{0.46, 0.9, 0.024, PUDDLE},   Mark{0.415, 0.945, 0.009, PUDDLE},
+    constexpr std::array MARKS{Mark{0.745, 0.745, 0.21, 0.016},  Mark{0.665, 0.785, 0.2, 0.006},
+                               Mark{0.445, 0.925, 0.02, PUDDLE}, Mark{0.405, 0.96, 0.008, PUDDLE},
                                Mark{0.94, 0.545, 0.014, PUDDLE}, Mark{0.9, 0.51, 0.006, PUDDLE},
-                               Mark{0.89, 0.895, 0.03, PUDDLE}};
+                               Mark{0.955, 0.95, 0.016, PUDDLE}};
     if (x < 0.38 || y < 0.48)
         return {.alpha = 0};
-    const double wobble = 0.0035 * Noise{5, 22, 22, 4}(x, y);
-    const double wetness = Noise{6, 5, 5, 3}(x, y);
+    const double wobble = 0.0022 * Noise{5, 14, 14, 5, 0.62}(x, y);
+    const double wetness = Noise{6, 4, 4, 3, 0.4}(x, y);
     double stain = 0;
     for (const Mark& mark : MARKS) {
         const double inside = mark.radius - length(x - mark.x, y - mark.y) + wobble;
-        stain += tideMark(std::min(inside, mark.width + 0.016 * wetness - inside + 2 * wobble));
+        stain += tideMark(std::min(inside, mark.width + 0.014 * wetness - inside + 2 * wobble));
         if (mark.width < PUDDLE && inside > 0)
-            stain += 0.1 * ramp(0.07, 0, inside) * unit(wetness + 0.4);
+            stain += 0.16 * ramp(0.09, 0, inside) * unit(wetness + 0.4);
     }
-    return mix(ink(0xA8682A), ink(0x4E2508), stain).withAlpha(stain * (1.25 + 40 * wobble));
+    return mix(ink(0xA8682A), ink(0x4E2508), stain).withAlpha(stain * (1.25 + 90 * wobble));
 }
 
 QImage agedPaper() {
     Canvas canvas(shade(SIZE, [](double x, double y) {
         const double mottle = Noise{7, 3, 3, 7, 0.62}(x, y);
         const double tan = 0.16 + 0.16 * mottle + 0.5 * ramp(0.4, 1.1, offCentre(x, y) + 0.12 * mottle);
-        const Ink paper = mix(ink(0xFFF6DE), ink(0xB98A4B), tan + 0.25 * tideMark(0.04 * (mottle - 0.55)));
+        const Ink paper = mix(ink(0xFFF6DE), ink(0xB98A4B),
+                              tan + 0.25 * tideMark(0.04 * (mottle + 1.5 * offCentre(x, y) - 1.5)));
         return mix(paper, ink(0x6B431C), 0.65 * ramp(0.04, -0.015, fromEdge(x, y) + 0.02 * mottle)) *
                (1 + 0.022 * grain(x, y, 8));
     }));
@@ -156,14 +157,14 @@ QImage dirt() {
 
 /// Oily water that has run down from the top and pooled at the bottom.
 Ink sludge(double x, double y) {
-    const double clots = Noise{16, 5, 4, 7, 0.66}(x, y);
+    const double clots = Noise{16, 5, 4, 7, 0.74}(x, y);
     const double runs = Noise{17, 16, 1, 4, 0.7}(x + 0.003 * clots, y * 0.8);
-    const double fromTop = 0.75 * runs + 0.55 - 1.9 * y + 0.2 * clots;
+    const double fromTop = 0.5 * runs + 0.35 - 1.9 * y + 0.4 * clots + 1.6 * (x - 0.5) * (x - 0.5);
     const double pool = y - 0.86 + 0.09 * clots + 0.25 * (x - 0.5) * (x - 0.5);
-    const double depth = 0.12 + 0.13 * clots + 0.1 * runs + 0.6 * ramp(-0.35, 0.9, fromTop) +
+    const double depth = 0.12 + 0.13 * clots + 0.05 * runs + 0.6 * ramp(-0.35, 0.9, fromTop) +
                          0.55 * tideMark(0.25 * pool) + 2.2 * unit(pool) +
                          0.3 * ramp(0.14, 0, fromEdge(x, y) + 0.06 * clots) + 0.035 * grain(x, y, 18);
-    return mix(mix(grey(1), ink(0x948A4E), 1.7 * depth), ink(0x23240F), ramp(0.4, 1.2, depth));
+    return mix(mix(grey(1), ink(0x8F8158), 1.7 * depth), ink(0x23240F), ramp(0.4, 1.2, depth));
 }
 
 /// The big splashes land near the edges, clear of the photograph's subject.
@@ -226,7 +227,7 @@ QImage spyCam() {
     constexpr int SCAN_LINES = 150;
     Canvas canvas(shade(SIZE, [](double x, double y) {
         const double scan = 0.2 * std::sin(y * SCAN_LINES * TURN) + 0.1 * Noise{22, 1, 9, 3}(0.3, y);
-        return mix(ink(0x4FAE62), ink(0x0A3414), ramp(0.45, 1.1, offCentre(x, y))) * (1 + scan);
+        return mix(ink(0x5C9468), ink(0x0C2812), ramp(0.45, 1.1, offCentre(x, y))) * (1 + scan);
     }));
     drawViewfinder(canvas);
     return canvas.finish();
@@ -251,7 +252,7 @@ Ink inkRoller(double x, double y) {
     constexpr std::array PASSES{Pass{0.02, 0.13, 0.04, 0.66, true},  Pass{0.99, 0.15, -0.05, 0.6, true},
                                 Pass{0.03, 0.1, -0.04, 0.56, false}, Pass{0.93, 0.11, 0.06, 0.7, false},
                                 Pass{0.3, 0.15, 0.07, 0.2, true},    Pass{0.66, 0.14, -0.03, 0.16, true}};
-    const double tooth = 0.5 + 0.3 * Noise{24, 110, 110, 3, 0.8}(x, y);
+    const double tooth = 0.5 + 0.2 * Noise{24, 170, 170, 2, 0.8}(x, y) + 0.12 * grain(x, y, 24);
     const double pressure = Noise{25, 5, 5, 2}(x, y);
     const std::array streaks{Noise{26, 2, 50, 3, 0.8}(x, y), Noise{27, 50, 2, 3, 0.8}(x, y)};
     double light = 1;
@@ -261,9 +262,10 @@ Ink inkRoller(double x, double y) {
             pass.halfWidth - std::abs((pass.isUpright ? x : y) - pass.middle - pass.slant * along);
         if (inside < 0)
             continue;
-        const double load = pass.load + 0.13 * pressure + 0.13 * streaks[pass.isUpright] -
-                            0.07 * std::floor(along * 3.3 + pass.middle) + 0.2 * ramp(0.012, 0, inside);
-        light *= 1 - ramp(0, 0.003, inside) * (0.72 * ramp(-0.1, 0.14, load - tooth) + 0.2 * unit(load));
+        const double load = pass.load + 0.2 * pressure + 0.1 * streaks[pass.isUpright] -
+                            0.07 * std::floor(along * 3.3 + pass.middle) + 0.2 * ramp(0.02, 0.004, inside);
+        light *= 1 - ramp(0, 0.004, inside - 0.012 * tooth) *
+                         (0.7 * ramp(-0.16, 0.26, load - tooth) + 0.2 * unit(load));
     }
     return mix(ink(0x15161C), grey(1), light);
 }

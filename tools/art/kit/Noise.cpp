@@ -27,21 +27,32 @@ double ease(double t) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-/// One layer of gradient noise; x and y are from 0 to 1.
-double layer(double x, double y, int across, int down, int seed) {
-    const int left = static_cast<int>(x * across);
-    const int top = static_cast<int>(y * down);
-    const double dx = x * across - left;
-    const double dy = y * down - top;
+/// Where a position from 0 to 1 falls on one axis of a lattice, with a key for the line on either side.
+struct Span {
+    Span(double position, int lines, std::uint32_t scramble) {
+        const int before = static_cast<int>(position * lines);
+        const auto key = [=](int line) {
+            return static_cast<std::uint32_t>(line < lines ? line : line - lines) * scramble;
+        };
+        keys = {key(before), key(before + 1)};
+        offset = position * lines - before;
+    }
+
+    std::array<std::uint32_t, 2> keys{};
+    double offset = 0;
+};
+
+/// One layer of gradient noise. The generator spends more time here than anywhere else, hence a lighter mix
+/// of bits than that of `hash`.
+double layer(const Span& x, const Span& y, std::uint32_t seed) {
     const auto corner = [&](int right, int below) {
-        const int column = left + right < across ? left + right : left + right - across;
-        const int row = top + below < down ? top + below : top + below - down;
-        const Slope slope = SLOPES[static_cast<unsigned>(hash(column, row, seed) * 8)];
-        return slope.x * (dx - right) + slope.y * (dy - below);
+        const std::uint32_t bits = x.keys[right] + y.keys[below] + seed;
+        const Slope slope = SLOPES[(bits ^ (bits >> 15)) * 0x7FEB352DU >> 29];
+        return slope.x * (x.offset - right) + slope.y * (y.offset - below);
     };
-    const double upper = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * ease(dx);
-    const double lower = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * ease(dx);
-    return upper + (lower - upper) * ease(dy);
+    const double upper = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * ease(x.offset);
+    const double lower = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * ease(x.offset);
+    return upper + (lower - upper) * ease(y.offset);
 }
 
 }
@@ -52,7 +63,8 @@ double Noise::operator()(double x, double y) const {
     double sum = 0;
     double strength = 1;
     for (int index = 0; index < layers; ++index) {
-        sum += strength * layer(x, y, across << index, down << index, seed * 31 + index);
+        sum += strength * layer({x, across << index, 0x9E3779B1U}, {y, down << index, 0x85EBCA77U},
+                                static_cast<std::uint32_t>(seed * 31 + index) * 0xC2B2AE3DU);
         strength *= roughness;
     }
     return sum;

@@ -77,7 +77,7 @@ Ink rust(double x, double y) {
 
 Ink crackedPlaster(double x, double y) {
     const double rough = Noise{6, 8, 8, 5, 0.65}(x, y);
-    const Patch flake = patchAt(x + 0.012 * rough, y + 0.012 * Noise{7, 10, 10, 3}(x, y), 6, 8);
+    const Patch flake = patchAt(x + 0.012 * rough, y + 0.012 * Noise{7, 10, 10, 3}(x, y), 5, 9);
     const Ink plaster = mix(ink(0xE6DAC0), ink(0xB39F7A),
                             0.2 + 0.3 * flake.chance + 0.22 * rough + 0.3 * ramp(0.2, 0, flake.inset));
     return mix(plaster, ink(0x43351F), ramp(0.045, 0.005, flake.inset));
@@ -125,8 +125,8 @@ void terrazzo(Canvas& canvas) {
 }
 
 Ink marble(double x, double y) {
-    const double swirl = Noise{14, 2, 2, 6, 0.55}(x, y);
-    const double vein = std::abs(std::sin(PI * (2 * x + 2 * y + 0.9 * swirl)));
+    const double swirl = Noise{14, 2, 2, 6, 0.5}(x, y);
+    const double vein = std::abs(std::sin(PI * (2 * x + 2 * y + 0.6 * swirl)));
     const double hairline = ramp(0.05, 0, std::abs(Noise{15, 3, 3, 5}(x, y)));
     return mix(ink(0xF7F6F3), ink(0x6E727C),
                0.5 * std::exp(-11 * vein) + 0.18 * std::exp(-2.5 * vein) + 0.14 * hairline);
@@ -135,8 +135,8 @@ Ink marble(double x, double y) {
 void treadPlate(Canvas& canvas) {
     for (const Cell& cell : grid(1, 180))
         canvas.fill(rowBand(cell.centre.y(), Canvas::SIDE / 180), {0xFFFFFF, 0.14 * cell.chance()});
-    for (const Cell& cell : grid(6, 6)) {
-        const double rise = cell.isOdd() ? 8 : -8;
+    for (const Cell& cell : staggered(4, 8)) {
+        const double rise = cell.row % 2 ? 8 : -8;
         const QPainterPath rib = petal(cell.at(-8, rise), cell.at(8, -rise), 5);
         canvas.fill(rib.translated(0.4, 1.3), 0x4F545C);
         canvas.fill(rib.translated(-0.2, -0.7), 0xF2F4F7);

@@ -187,7 +187,7 @@ Patterns playfulPatterns() {
         {"fun8", 0x201C38, squiggles},
         {"fun9", 0xFF8E8E, Print{{{"pineapple"}}, eight, 40, 0}},
         {"fun10", 0xFFF4D6, Print{tinted("notes", {NAVY, RED}), ten, 24, 30, Waves, 0xE8D5A3}},
-        {"fun13", 0xFFD95A, Print{tinted("sunglasses", {RED, WHITE, BLUE}), ten, 34, 30}},
+        {"fun13", 0xFFD95A, Print{tinted("sunglasses", {RED, WHITE, BLUE}), eight, 38, 25}},
         {"fun14", 0xE2F1FA,
          Print{tinted("umbrella", {RED, YELLOW, BLUE, GREEN, VIOLET}), five, 38, 30, Rain, 0x8DBFE3}},
         {"fun15", 0x4B2A99,

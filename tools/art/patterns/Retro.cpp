@@ -245,9 +245,9 @@ Ink meltingChecks(double x, double y) {
 void pinwheels(Canvas& canvas) {
     for (const Cell& cell : grid(3, 3)) {
         for (int vane = 0; vane < 4; ++vane)
-            canvas.fill(turned(sector(cell.at(10, 0), 10, 180, 180), cell.centre, 90 * vane),
-                        nth({ORANGE, OLIVE, RUST, MUSTARD}, vane));
-        canvas.fill(circle(cell.at(20, 20), 4), BROWN);
+            canvas.fill(turned(sector(cell.at(9, 0), 9, 180, 180), cell.centre, 90 * vane),
+                        nth({ORANGE, MINT, CREAM, MUSTARD}, vane));
+        canvas.fill(circle(cell.at(20, 20), 2.5), CREAM);
     }
 }
 
@@ -267,7 +267,7 @@ Patterns retroPatterns() {
         {"retro19", TEAL, cassettes},       {"retro20", CREAM, swellingDots},
         {"retro21", 0xF3DDA6, beadCurtain}, {"retro22", NAVY, nestedHexagons},
         {"retro23", 0xF2B5A0, hourglasses}, {"retro24", meltingChecks},
-        {"retro25", CREAM, pinwheels},
+        {"retro25", 0x3E2F4A, pinwheels},
     };
 }
 

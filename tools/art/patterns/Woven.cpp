@@ -149,20 +149,20 @@ void mudCloth(Canvas& canvas) {
 }
 
 void knitting(Canvas& canvas) {
-    for (const Cell& cell : grid(10, 12)) {
+    for (const Cell& cell : grid(8, 12)) {
         for (const double side : {-1, 1}) {
-            canvas.fill(petal(cell.at(5.8 * side, -8), cell.at(0, 8), 5.4),
+            canvas.fill(petal(cell.at(7 * side, -8), cell.at(0, 8), 4.8),
                         cell.row % 6 < 2 ? 0xEBDDC2 : 0x6FA39A);
-            canvas.stroke(line({cell.at(3.8 * side, -3.5), cell.at(2 * side, 2.5)}), {WHITE, 0.25}, 1.2);
+            canvas.stroke(line({cell.at(4.9 * side, -3.5), cell.at(2.4 * side, 2.5)}), {WHITE, 0.25}, 1.2);
         }
     }
 }
 
 void hatching(Canvas& canvas) {
-    for (const Cell& cell : grid(5, 5)) {
-        canvas.within(box(cell.centre, 22, 22), [&] {
-            for (int stroke = -3; stroke <= 3; ++stroke)
-                canvas.fill(turned(box(cell.at(0, 4.4 * stroke), 34, 1.5), cell.centre,
+    for (const Cell& cell : grid(4, 4)) {
+        canvas.within(box(cell.centre, 27, 27), [&] {
+            for (int stroke = -4; stroke <= 4; ++stroke)
+                canvas.fill(turned(box(cell.at(0, 4.4 * stroke), 40, 1.5), cell.centre,
                                    45 * ((cell.column + 2 * cell.row) % 4)),
                             0xE9F0FA);
         });
@@ -222,7 +222,7 @@ Patterns wovenPatterns() {
         {"pat50", denim},
         {"pat51", linen},
         {"pat52", carbonFibre},
-        {"pat58", 0x35564F, knitting},
+        {"pat58", 0x28453F, knitting},
         {"pat59", buttonedVelvet},
         {"pat62", 0x243B6B, hatching},
     };
