@@ -48,7 +48,7 @@ public:
     virtual void setWidth(double width);
     virtual void setHeight(double height);
     /// Sets the position, the width and the height.
-    void setGeometry(double x, double y, double width, double height);
+    virtual void setGeometry(double x, double y, double width, double height);
     /// Scales both ways alike, so that the one side measures what is given.
     void scaleToWidth(double width);
     void scaleToHeight(double height);

@@ -1,0 +1,29 @@
+#include "lib/data/colors/AccentColors.h"
+
+#include "platform/core/Runtime.h"
+
+namespace brimlux::inline lib {
+namespace {
+
+struct AccentState {
+    Rgb color = AccentColors::DEFAULT;
+    Signal<Rgb> changed;
+};
+
+}
+
+Rgb AccentColors::currentColor() {
+    return runState<AccentState>().color;
+}
+
+void AccentColors::setCurrentColor(Rgb color) {
+    color = rgbOf(color);
+    if (std::exchange(runState<AccentState>().color, color) != color)
+        changed().emit(color);
+}
+
+Signal<Rgb>& AccentColors::changed() {
+    return runState<AccentState>().changed;
+}
+
+}

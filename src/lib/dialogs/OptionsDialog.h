@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lib/components/OptionsMenu.h"
+#include "lib/dialogs/HeadedDialog.h"
+
+namespace brimlux::inline lib {
+
+/// A title over a scrolling list of choices. A tapped choice is reported like a button, by its label.
+class OptionsDialog : public HeadedDialog {
+public:
+    /// `selectedIndex` is the choice to mark as the current one, or -1.
+    explicit OptionsDialog(double width = 400, double height = 250, const QString& title = {},
+                           const QStringList& dataProvider = {}, int selectedIndex = -1);
+
+    [[nodiscard]] OptionsMenu& optionsMenu() const { return *optionsMenu_; }
+
+    void updateLayout() override;
+
+protected:
+    void createChildren() override;
+
+private:
+    Ref<OptionsMenu> optionsMenu_;
+};
+
+}

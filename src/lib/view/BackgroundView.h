@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lib/view/SizableView.h"
+
+namespace brimlux::inline lib {
+
+/// Paints the theme's background type behind every screen, and follows its changes.
+class BackgroundView : public SizableView {
+public:
+    void updateLayout() override;
+
+protected:
+    void build() override;
+};
+
+}
