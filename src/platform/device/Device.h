@@ -6,6 +6,8 @@
 
 namespace brimlux::inline platform {
 
+class VideoPlayer;
+
 struct DeviceFacts {
     QString operatingSystem;
     QString manufacturer;
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] virtual PhotoLibrary* photoLibrary() { return nullptr; }
     [[nodiscard]] virtual GalleryIndex* galleryIndex() { return nullptr; }
     [[nodiscard]] virtual AnalyticsClient* analytics() { return nullptr; }
+    [[nodiscard]] virtual VideoPlayer* videoPlayer() { return nullptr; }
 
     /// Lets the user choose where to save a file. The answer comes later.
     virtual void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) = 0;
