@@ -1,0 +1,48 @@
+#include "host/DesktopDevice.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace brimlux::host {
+namespace {
+
+// What desktops scale their interfaces by; the density that a monitor reports is often wrong.
+constexpr double NOMINAL_DPI = 96;
+
+bool isBeingDebugged() {
+    QFile status("/proc/self/status");
+    return status.open(QIODevice::ReadOnly) && !status.readAll().contains("TracerPid:\t0\n");
+}
+
+DeviceFacts factsOf(const QWidget& window) {
+    return {.operatingSystem = QSysInfo::prettyProductName(),
+            .manufacturer = QSysInfo::kernelType(),
+            .screenDpi = NOMINAL_DPI * window.devicePixelRatioF(),
+            .isDebugger = isBeingDebugged()};
+}
+
+DeviceFolders standardFolders() {
+    return {.user = QDir::homePath(),
+            .documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            .desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+            .applicationStorage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+}
+
+}
+
+DesktopDevice::DesktopDevice(QWidget& window)
+    : Device(factsOf(window), standardFolders()), fileDialogs_(window) {}
+
+void DesktopDevice::browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) {
+    fileDialogs_.browseForSave(title, suggestedPath, std::move(chosen));
+}
+
+Result<> DesktopDevice::openUrl(const QUrl& url) {
+    if (!url.isValid() || url.scheme().isEmpty() || !QDesktopServices::openUrl(url))
+        return Error{"Nothing opens " + url.toString(QUrl::RemoveQuery)};
+    return {};
+}
+
+}

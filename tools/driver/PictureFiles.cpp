@@ -1,0 +1,18 @@
+#include "driver/PictureFiles.h"
+
+#include "platform/graphics/Codecs.h"
+#include "platform/storage/Files.h"
+
+namespace brimlux::tools {
+
+Result<> writePng(const Bitmap& picture, const QString& path) {
+    const Result<QByteArray> bytes = encodePng(picture);
+    return bytes ? replaceFile(path, *bytes) : bytes.error();
+}
+
+Result<Ref<Bitmap>> readPicture(const QString& path) {
+    const Result<QByteArray> bytes = readFile(path);
+    return bytes ? decodePicture(*bytes) : bytes.error();
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+
+namespace brimlux::tools {
+
+Result<> writePng(const Bitmap& picture, const QString& path);
+Result<Ref<Bitmap>> readPicture(const QString& path);
+
+}

@@ -1,0 +1,82 @@
+#include "driver/ScriptedDevice.h"
+
+#include "driver/PictureFiles.h"
+#include "platform/core/Timer.h"
+
+#include <QDir>
+
+namespace brimlux::tools {
+namespace {
+
+constexpr Duration ANSWER_DELAY = 50ms;
+
+}
+
+ScriptedDevice::ScriptedDevice(const DeviceProfile& profile, const QString& home)
+    : Device({profile.operatingSystem, profile.operatingSystem, profile.dpi},
+             {home, home + "/Documents", home + "/Desktop", home + "/Storage"}),
+      profile_(profile) {
+    for (const char* folder : {"Documents", "Desktop", "DCIM/Camera", "Photos", "Storage"})
+        QDir(home).mkpath(folder);
+}
+
+QStringList ScriptedDevice::log(const QString& kind) const {
+    QStringList lines;
+    for (const QString& line : log_) {
+        if (line.startsWith(kind + ' '))
+            lines.append(line.mid(kind.size() + 1));
+    }
+    return lines;
+}
+
+void ScriptedDevice::record(const QString& kind, const QString& details) {
+    recorded.emit(log_.emplace_back(kind + ' ' + details));
+}
+
+void ScriptedDevice::browseForSave(const QString& /*title*/, const QString& /*suggestedPath*/,
+                                   PathCallback chosen) {
+    pick(std::move(chosen));
+}
+
+Result<> ScriptedDevice::openUrl(const QUrl& url) {
+    if (!answers.opensLinks || !url.isValid())
+        return Error{"Nothing opens " + url.toString()};
+    record("link", url.toString(QUrl::FullyEncoded));
+    return {};
+}
+
+void ScriptedDevice::requestPermission(Callback<bool> answered) {
+    answerLater([this, answered = std::move(answered)] {
+        answers.hasPermission = answers.grantsPermission;
+        answered(answers.hasPermission);
+    });
+}
+
+void ScriptedDevice::pick(PathCallback picked) {
+    answerLater([this, picked = std::move(picked)] { picked(std::exchange(answers.nextPick, std::nullopt)); });
+}
+
+void ScriptedDevice::add(const Bitmap& picture, Callback<const Result<>&> added) {
+    const QDir library(folders().user + "/Photos");
+    const QString path = library.filePath(QString("Photo-%1.png").arg(library.entryList(QDir::Files).size() + 1));
+    const Result<> outcome = answers.acceptsPhotos ? writePng(picture, path) : Error{"The library refused"};
+    answerLater([added = std::move(added), outcome] { added(outcome); });
+}
+
+void ScriptedDevice::index(const QString& path) {
+    record("indexed", path);
+}
+
+void ScriptedDevice::trackPageView(const QString& path) {
+    record("pageview", path);
+}
+
+void ScriptedDevice::trackEvent(const QString& category, const QString& action, const QString& label) {
+    record("event", QStringList{category, action, label}.join(" | "));
+}
+
+void ScriptedDevice::answerLater(std::function<void()> answer) {
+    after(ANSWER_DELAY, static_cast<Object&>(*this), std::move(answer));
+}
+
+}
