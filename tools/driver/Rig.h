@@ -55,12 +55,15 @@ public:
     Signal<> framePassed;
 
 private:
+    void awaitNetwork();
+
     Runtime runtime_;
     ScriptedDevice device_;
     InputRouter input_;
     Hand hand_;
     Ref<app::Brimlux> app_;
     Duration pace_ = 2500ms;
+    bool hasGivenUpOnNetwork_ = false;
 };
 
 }

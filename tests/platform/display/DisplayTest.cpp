@@ -1,0 +1,150 @@
+#include "platform/core/Runtime.h"
+#include "platform/display/ArtClip.h"
+#include "platform/display/BitmapNode.h"
+#include "platform/display/Rendering.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/text/TextField.h"
+#include "platform/storage/Files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace brimlux {
+namespace {
+
+class DisplayTest : public testing::Test {
+protected:
+    DisplayTest() { stage.resize({100, 100}); }
+
+    static Ref<BitmapNode> addBlock(Container& parent, QRectF area, Rgb color) {
+        auto block = parent.add<BitmapNode>(Bitmap::create({1, 1}, Alpha::Opaque, color));
+        block->setGeometry(area.x(), area.y(), area.width(), area.height());
+        return block;
+    }
+
+    Rgb shownAt(int x, int y) {
+        stage.render();
+        return rgbOf(stage.screen().pixel(x, y));
+    }
+
+    Runtime runtime;
+    Stage& stage = Stage::current();
+};
+
+TEST_F(DisplayTest, RepaintsOnlyWhatChangedAndNothingAtRest) {
+    const auto block = addBlock(stage, {10, 10, 10, 10}, 0xFF0000);
+    stage.render();
+    block->setX(10);
+    EXPECT_TRUE(stage.render().isEmpty());
+
+    block->bitmapData()->fill(opaque(0x00FF00));
+    EXPECT_TRUE(QRect(5, 5, 20, 20).contains(stage.render().boundingRect()));
+    EXPECT_EQ(shownAt(15, 15), 0x00FF00U);
+}
+
+TEST_F(DisplayTest, PiecemealRepaintsAddUpToAWholeOne) {
+    std::vector<Ref<Container>> groups{stage.add<Container>(), stage.add<Container>()};
+    groups.push_back(groups[0]->add<Container>());
+    const auto picture = Bitmap::create({20, 20}, Alpha::Opaque, 0x123456);
+    const auto text = groups[1]->add<TextField>();
+    std::vector<Ref<Node>> leaves{text, groups[2]->add<BitmapNode>(picture)};
+    for (const auto& group : groups)
+        leaves.push_back(addBlock(*group, {5, 5, 30, 20}, 0x3060C0 << leaves.size() & WHITE));
+
+    Random random(7);
+    for (int step = 0; step < 1000; ++step) {
+        const Ref<Node> leaf = leaves[random.below(5)];
+        const Ref<Container> group = groups[random.below(3)];
+        Node& node = random.below(2) ? *leaf : *group;
+        const bool coin = random.below(3) > 0;
+        const std::vector<std::function<void()>> changes{
+            [&] { node.setPosition(random.below(40), random.below(40)); },
+            [&] { node.setVisible(coin); },
+            [&] { node.setAlpha(coin ? 1 : 0.5 * random.below(2)); },
+            [&] { node.setTint(coin ? std::nullopt : std::optional<Rgb>(0xC04000)); },
+            [&] { node.setCached(coin); },
+            [&] { group->setClipRect(coin ? std::nullopt : std::optional(QRectF(0, 0, 25, 25))); },
+            [&] { coin ? group->addChild(leaf) : leaf->removeFromParent(); },
+            [&] { text->setText(QString::number(step)); },
+            [&] { picture->fillRect({random.below(15), 0, 5, 5}, static_cast<Argb>(random.nextBits())); },
+        };
+        changes[random.below(9)]();
+        if (random.below(3) > 0)
+            continue;
+        stage.render();
+        const auto piecemeal = stage.screen().clone();
+        stage.setColor(WHITE);
+        stage.render();
+        ASSERT_EQ(piecemeal->image(), stage.screen().image()) << "at step " << step;
+    }
+}
+
+TEST_F(DisplayTest, BlendsTintsAndMasks) {
+    addBlock(stage, {0, 0, 100, 100}, 0x804020);
+    const auto group = stage.add<Container>();
+    const auto top = addBlock(*group, {0, 0, 100, 100}, 0x202020);
+    group->setCached(true);
+    EXPECT_EQ(shownAt(50, 50), 0x202020U);
+
+    group->setBlendMode(BlendMode::Subtract);
+    EXPECT_EQ(shownAt(50, 50), 0x602000U);
+    top->setTint(0x100000);
+    EXPECT_EQ(shownAt(50, 50), 0x704020U);
+
+    const auto disc = make<Shape>();
+    disc->graphics().beginFill(SolidFill{});
+    disc->graphics().drawCircle({50, 50}, 20);
+    group->setMask(disc);
+    EXPECT_EQ(shownAt(33, 33), 0x804020U);
+    EXPECT_NE(stage.hitTest({33, 33}), top.get());
+    disc->setPosition(-17, -17);
+    EXPECT_EQ(shownAt(33, 33), 0x704020U);
+    EXPECT_EQ(stage.hitTest({33, 33}), top.get());
+}
+
+TEST_F(DisplayTest, CopiesOfADrawingGoTheirOwnWays) {
+    Graphics drawing;
+    drawing.lineStyle(LineStyle{.width = 4});
+    drawing.lineTo({10, 0});
+    const Graphics snapshot = drawing;
+    drawing.lineTo({10, 10});
+    EXPECT_TRUE(drawing.contains({10, 8}));
+
+    drawing = snapshot;
+    drawing.lineTo({0, 10});
+    EXPECT_FALSE(drawing.contains({10, 8}));
+    EXPECT_TRUE(drawing.contains({5, 5}));
+    EXPECT_EQ(snapshot.bounds(), QRectF(-2, -2, 14, 4));
+}
+
+TEST_F(DisplayTest, AClipHasItsPartsFramesAndTexts) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(replaceFile(folder.filePath("clip.svg"), R"svg(
+        <svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50" fill="#00f">
+          <rect width="10" height="10"/>
+          <g id="bg" transform="translate(20 10)">
+            <g data-frame="black"><rect width="30" height="20" fill="#000"/></g>
+            <g data-frame="red"><rect width="30" height="20" fill="#f00"/></g>
+          </g>
+          <rect id="shim" x="60" y="5" width="30" height="15" fill="none"/>
+          <text id="label" x="60" y="45" font-size="12" data-box="60 30 40 20">Hi</text>
+        </svg>)svg"));
+    const auto clip = ArtClip::load(folder.filePath("clip.svg"));
+
+    EXPECT_EQ(clip->bounds(), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(clip->part("shim")->boundsIn(*clip), QRectF(60, 5, 30, 15));
+    EXPECT_EQ(clip->part("bg")->position(), QPointF(20, 10));
+    EXPECT_EQ(clip->part<TextField>("label")->text(), "Hi");
+    EXPECT_EQ(rasterize(*clip, {200, 100})->pixel(70, 40), opaque(BLACK));
+
+    clip->part<ArtClip>("bg")->showFrame("red");
+    const auto picture = rasterize(*clip, {200, 100});
+    EXPECT_EQ(picture->pixel(70, 40), opaque(0xFF0000));
+    EXPECT_EQ(picture->pixel(10, 10), opaque(0x0000FF));
+    EXPECT_EQ(picture->pixel(150, 20), TRANSPARENT);
+}
+
+}
+}
