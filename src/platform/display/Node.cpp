@@ -72,6 +72,10 @@ void Node::setBlendMode(BlendMode mode) {
     changePlacement(blendMode_, mode);
 }
 
+void Node::setCached(bool isCached) {
+    changePlacement(isCached_, isCached);
+}
+
 void Node::setTint(std::optional<Rgb> tint) {
     if (tint == tint_)
         return;

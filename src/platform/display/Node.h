@@ -76,7 +76,7 @@ public:
 
     /// Keeps the rendered node as a bitmap until its content, scale or rotation changes.
     [[nodiscard]] bool isCached() const { return isCached_; }
-    void setCached(bool isCached) { isCached_ = isCached; }
+    void setCached(bool isCached);
 
     /// While false, touches pass through the node and everything in it.
     [[nodiscard]] bool isPointerEnabled() const { return isPointerEnabled_; }

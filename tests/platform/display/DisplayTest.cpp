@@ -11,8 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace brimlux {
 namespace {
+
+int largestDifference(const Bitmap& one, const Bitmap& other) {
+    const uchar* left = one.image().constBits();
+    return std::transform_reduce(
+        left, left + one.image().sizeInBytes(), other.image().constBits(), 0,
+        [](int a, int b) { return std::max(a, b); }, [](int a, int b) { return std::abs(a - b); });
+}
 
 class DisplayTest : public testing::Test {
 protected:
@@ -77,7 +86,8 @@ TEST_F(DisplayTest, PiecemealRepaintsAddUpToAWholeOne) {
         const auto piecemeal = stage.screen().clone();
         stage.setColor(WHITE);
         stage.render();
-        ASSERT_EQ(piecemeal->image(), stage.screen().image()) << "at step " << step;
+        // Drawing through a cache rounds once more than drawing directly.
+        ASSERT_LE(largestDifference(*piecemeal, stage.screen()), 2) << "at step " << step;
     }
 }
 
