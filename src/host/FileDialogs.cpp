@@ -12,7 +12,8 @@ void ask(std::unique_ptr<QFileDialog> owned, std::function<void(const std::optio
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer = std::move(answer)](int outcome) {
         const QStringList files = dialog->selectedFiles();
-        answer(outcome == QDialog::Accepted && !files.isEmpty() ? std::optional(files.front()) : std::nullopt);
+        answer(outcome == QDialog::Accepted && !files.isEmpty() ? std::optional(files.front())
+                                                                : std::nullopt);
     });
     dialog->open();
 }

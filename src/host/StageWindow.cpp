@@ -1,9 +1,11 @@
 #include "host/StageWindow.h"
 
+#include "assets/Bitmaps.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Bitmap.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -24,6 +26,7 @@ StageWindow::StageWindow(Stage& stage)
     : stage_(stage), input_(stage, QApplication::startDragDistance() * devicePixelRatioF()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    setWindowIcon(QPixmap::fromImage(assets::Bitmaps::appIcon.load()->image()));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumSize(MINIMUM_SIZE);
@@ -92,7 +95,8 @@ void StageWindow::paintEvent(QPaintEvent* event) {
     const QRegion repainted = stage_.render();
     QPainter painter(this);
     painter.drawImage(fromStage(stage_.screen().rect()), stage_.screen().image());
-    if (const QRect area = fromStage(repainted.boundingRect()).toAlignedRect(); !(QRegion(area) - event->region()).isEmpty())
+    if (const QRect area = fromStage(repainted.boundingRect()).toAlignedRect();
+        !(QRegion(area) - event->region()).isEmpty())
         update(area);
 }
 
@@ -127,7 +131,8 @@ void StageWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {
-    event->setAccepted(input_.keyPressed({static_cast<Qt::Key>(event->key()), event->modifiers(), event->text()}));
+    event->setAccepted(
+        input_.keyPressed({static_cast<Qt::Key>(event->key()), event->modifiers(), event->text()}));
 }
 
 void StageWindow::inputMethodEvent(QInputMethodEvent* event) {

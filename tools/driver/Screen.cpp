@@ -41,7 +41,8 @@ std::vector<Ref<Node>> visibleNodes() {
 QStringList texts() {
     QStringList words;
     for (const Ref<Node>& node : visibleNodes()) {
-        if (const QString caption = node->caption(); !caption.isEmpty() && areaOf(*node).intersects(viewportOf(*node)))
+        if (const QString caption = node->caption();
+            !caption.isEmpty() && areaOf(*node).intersects(viewportOf(*node)))
             words.append(caption);
     }
     return words;
@@ -58,7 +59,8 @@ std::vector<Ref<Node>> controlsCalled(const QString& text) {
         if (text.startsWith('@')) {
             if (node->name() == text.mid(1))
                 exact.push_back(node);
-        } else if (const QString label = node->caption().trimmed(); label.startsWith(text, Qt::CaseInsensitive)) {
+        } else if (const QString label = node->caption().trimmed();
+                   label.startsWith(text, Qt::CaseInsensitive)) {
             if (Ref<Node> control = controlAround(*node))
                 (label.size() == text.size() ? exact : starting).push_back(std::move(control));
         }

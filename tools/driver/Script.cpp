@@ -114,7 +114,8 @@ Result<> picture(Rig& rig, const Arguments& arguments) {
 }
 
 constexpr std::array COMMANDS{
-    Command{"pick", "FILE: what the camera, the gallery or the save-file browser answers next", 0, false, pick},
+    Command{"pick", "FILE: what the camera, the gallery or the save-file browser answers next", 0, false,
+            pick},
     Command{"tap", "TEXT or @NAME: taps the topmost control with that label or name", 0, true, tap},
     Command{"slide", "VALUE LABEL: drags that slider to a value from 0 to 1", 1, true, slide},
     Command{"touch", "X Y: a tap, in fractions of the picture as shown", 2, true, stroke},
@@ -154,7 +155,8 @@ std::optional<Arguments> parseArguments(const Command& command, QString text) {
 
 Result<> runLine(Rig& rig, QString line) {
     const QString name = takeWord(line);
-    const auto command = std::ranges::find_if(COMMANDS, [&](const Command& each) { return name == each.name; });
+    const auto command =
+        std::ranges::find_if(COMMANDS, [&](const Command& each) { return name == each.name; });
     if (command == COMMANDS.end())
         return Error{"no such command"};
     const std::optional<Arguments> arguments = parseArguments(*command, line);
@@ -176,7 +178,8 @@ Result<> runScript(Rig& rig, const QString& script) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (const Result<> outcome = runLine(rig, line); !outcome)
-            return Error{QString("line %1, \"%2\": %3").arg(QString::number(number), line, outcome.error().message)};
+            return Error{
+                QString("line %1, \"%2\": %3").arg(QString::number(number), line, outcome.error().message)};
     }
     return {};
 }

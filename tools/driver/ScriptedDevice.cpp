@@ -53,12 +53,14 @@ void ScriptedDevice::requestPermission(Callback<bool> answered) {
 }
 
 void ScriptedDevice::pick(PathCallback picked) {
-    answerLater([this, picked = std::move(picked)] { picked(std::exchange(answers.nextPick, std::nullopt)); });
+    answerLater(
+        [this, picked = std::move(picked)] { picked(std::exchange(answers.nextPick, std::nullopt)); });
 }
 
 void ScriptedDevice::add(const Bitmap& picture, Callback<const Result<>&> added) {
     const QDir library(folders().user + "/Photos");
-    const QString path = library.filePath(QString("Photo-%1.png").arg(library.entryList(QDir::Files).size() + 1));
+    const QString path =
+        library.filePath(QString("Photo-%1.png").arg(library.entryList(QDir::Files).size() + 1));
     const Result<> outcome = answers.acceptsPhotos ? writePng(picture, path) : Error{"The library refused"};
     answerLater([added = std::move(added), outcome] { added(outcome); });
 }

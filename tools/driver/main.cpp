@@ -46,7 +46,8 @@ Result<> drive() {
         return script.error();
 
     const QTemporaryDir temporaryHome;
-    const QString home = parser.isSet("home") ? QDir(parser.value("home")).absolutePath() : temporaryHome.path();
+    const QString home =
+        parser.isSet("home") ? QDir(parser.value("home")).absolutePath() : temporaryHome.path();
     Rig rig({.device = device, .home = home, .prompts = !parser.isSet("no-prompts")});
     Object printer;
     rig.device().recorded.connect(printer, [](const QString& line) { std::puts(qUtf8Printable(line)); });

@@ -77,7 +77,9 @@ TEST_F(DisplayTest, PiecemealRepaintsAddUpToAWholeOne) {
             [&] { group->setClipRect(coin ? std::nullopt : std::optional(QRectF(0, 0, 25, 25))); },
             [&] { coin ? group->addChild(leaf) : leaf->removeFromParent(); },
             [&] { text->setText(QString::number(step)); },
-            [&] { picture->fillRect({random.below(15), 0, 5, 5}, static_cast<Argb>(random.nextBits())); },
+            [&] {
+                picture->fillRect({random.below(15), 0, 5, 5}, static_cast<Argb>(random.nextBits()));
+            },
         };
         changes[random.below(9)]();
         if (random.below(3) > 0)

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(InputTest, APressFollowsAMoveAndBubblesAlongThePathItStartedWith) {
     std::vector<std::string_view> heard;
-    for (const auto type : {PointerEvent::MOVE, PointerEvent::PRESS, PointerEvent::RELEASE, PointerEvent::CLICK})
+    for (const auto type :
+         {PointerEvent::MOVE, PointerEvent::PRESS, PointerEvent::RELEASE, PointerEvent::CLICK})
         stage.on(type, owner, [&heard, type] { heard.push_back(type.name); });
     move({{0, {5, 5}}});
     tap({10, 10});
@@ -85,7 +86,8 @@ TEST_F(InputTest, ADragReportsItsAxesPastTheThresholdAndANodeKeepsItsLimits) {
     drag.setAxes(true, false);
     std::vector<double> deltas;
     drag.scrollPress.connect(owner, [this] { surface->startDrag(QRectF(0, 0, 30, 0)); });
-    drag.scrollMove.connect(owner, [&](const DragStep& step) { deltas.push_back(step.deltaX + step.deltaY); });
+    drag.scrollMove.connect(owner,
+                            [&](const DragStep& step) { deltas.push_back(step.deltaX + step.deltaY); });
 
     input.touchBegan({0, {50, 50}});
     for (const QPointF point : {QPointF(54, 90), QPointF(62, 90), QPointF(500, 500)})
