@@ -18,7 +18,6 @@ public:
     /// The product's own folder among the user's documents.
     [[nodiscard]] static QString saveDir();
     [[nodiscard]] static QString versionNumber();
-    [[nodiscard]] static QString appId();
 
     /// Null while no picture is open.
     [[nodiscard]] const Ref<Bitmap>& sourceData() const { return sourceData_; }

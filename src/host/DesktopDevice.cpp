@@ -1,5 +1,7 @@
 #include "host/DesktopDevice.h"
 
+#include "lib/data/BuildSettings.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
@@ -33,7 +35,8 @@ DeviceFolders standardFolders() {
 }
 
 DesktopDevice::DesktopDevice(QWidget& window)
-    : Device(factsOf(window), standardFolders()), fileDialogs_(window) {}
+    : Device(factsOf(window), standardFolders()), fileDialogs_(window),
+      analytics_(BuildSettings::current().analyticsUrl, BuildSettings::current().analyticsTrackingId) {}
 
 void DesktopDevice::browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) {
     fileDialogs_.browseForSave(title, suggestedPath, std::move(chosen));

@@ -2,6 +2,7 @@
 
 #include "host/FileDialogs.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpAnalyticsClient.h"
 
 namespace brimlux::host {
 
@@ -11,12 +12,14 @@ public:
     explicit DesktopDevice(QWidget& window);
 
     [[nodiscard]] PictureSource* gallery() override { return &fileDialogs_; }
+    [[nodiscard]] AnalyticsClient* analytics() override { return &analytics_; }
 
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
     Result<> openUrl(const QUrl& url) override;
 
 private:
     FileDialogs fileDialogs_;
+    HttpAnalyticsClient analytics_;
 };
 
 }

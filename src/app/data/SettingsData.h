@@ -15,6 +15,9 @@ namespace brimlux::app {
 
 /// The user's choices, and the counters that decide when tips and prompts appear.
 struct SettingsData {
+    /// Of the key-value store that holds the record.
+    static constexpr auto STORE_NAME = "data";
+
     /// Starts with the default accent and the platform's default background.
     SettingsData();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/view/SizableView.h"
+#include "platform/core/Duration.h"
 
 namespace brimlux::app {
 
@@ -21,6 +22,9 @@ public:
     [[nodiscard]] bool isLoading() const { return busyCover_ != nullptr; }
     void setLoading(bool isLoading);
 
+    /// Puts a view on top and keeps it at the main view's size for as long as it stays there.
+    void addOverlay(const Ref<SizableView>& overlay);
+
     /// Slides the top bar away for an edit, or back.
     virtual void setFullScreen(bool isFullScreen) = 0;
     [[nodiscard]] virtual double topBarHeight() const = 0;
@@ -29,16 +33,18 @@ public:
     /// Closes the tool menu and deselects its tab.
     virtual void closeMenus() = 0;
 
-protected:
-    /// Adds the layer of ripples, so a subclass puts its own parts beneath it.
-    void build() override;
     void updateLayout() override;
 
-private:
-    class BusyCover;
+protected:
+    /// Makes this the run's main view, then calls `createChildren`.
+    void build() override;
+    /// Adds the parts that lie beneath the ripples.
+    virtual void createChildren() = 0;
 
+private:
     Ref<Container> ripples_;
-    Ref<BusyCover> busyCover_;
+    Ref<SizableView> busyCover_;
+    std::vector<WeakRef<SizableView>> overlays_;
     ScopedConnection busyLimit_;
 };
 

@@ -20,6 +20,8 @@ struct BuildSettings {
     /// Unless empty, replaces the recognised device name.
     QString deviceOverride = configured("BRIMLUX_DEVICE_OVERRIDE", "Desktop");
 
+    /// Where usage reports are posted.
+    QString analyticsUrl = configured("BRIMLUX_ANALYTICS_URL");
     QString analyticsTrackingId = configured("BRIMLUX_ANALYTICS_TRACKING_ID");
     /// Heads the action of every usage event.
     QString analyticsTag = configured("BRIMLUX_ANALYTICS_TAG");

@@ -1,0 +1,152 @@
+#include "app/MainModel.h"
+
+#include "app/data/ScratchData.h"
+#include "app/events/ModelEvent.h"
+#include "lib/utils/DeviceUtils.h"
+#include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/graphics/Resample.h"
+#include "platform/storage/Files.h"
+
+namespace brimlux::app {
+namespace {
+
+constexpr int HISTORY_LENGTH = 5;
+constexpr int SHORT_HISTORY_LENGTH = 3;
+constexpr int LARGE_SOURCE_SIZE = 2048;
+constexpr int SMALL_SOURCE_SIZE = 1024;
+// A stage whose long side is shorter than this gets the small size.
+constexpr int LARGE_STAGE_SIZE = 900;
+
+// The iOS devices without a camera are the oldest, and have the least memory.
+bool isShortOfMemory() {
+    return DeviceUtils::onIOS() && !Device::current().camera();
+}
+
+int longSide(QSize size) {
+    return std::max(size.width(), size.height());
+}
+
+QString scratchPath() {
+    return MainModel::saveDir() + "/scratch.dat";
+}
+
+Ref<Bitmap> editableCopy(const Bitmap& picture, int maxLongSide) {
+    const QSize size = cappedSize(picture.size(), maxLongSide);
+    QImage pixels = size == picture.size() ? picture.image() : resized(picture, size)->image();
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return Bitmap::fromImage(std::move(pixels));
+}
+
+}
+
+MainModel::MainModel(Context& context)
+    : Actor(context), maxHistoryCount_(isShortOfMemory() ? SHORT_HISTORY_LENGTH : HISTORY_LENGTH) {}
+
+QString MainModel::saveDir() {
+    return Device::current().folders().documents + "/Brimlux";
+}
+
+QString MainModel::versionNumber() {
+    return BRIMLUX_VERSION;
+}
+
+void MainModel::setSourceData(const Ref<Bitmap>& picture) {
+    sourceData_ = picture ? editableCopy(*picture, maxSourceSize()) : nullptr;
+    if (sourceData_)
+        TRACE << "[MainModel] Source Changed. Size: " << sourceData_->width() << " x "
+              << sourceData_->height();
+    dispatch(ModelEvent{ModelEvent::SOURCE_CHANGED});
+}
+
+int MainModel::maxSourceSize() const {
+    // Shrinking the window must not cost the open picture its pixels at the next edit or undo.
+    if (!historyList_.empty() && longSide(historyList_.front()->size()) > SMALL_SOURCE_SIZE)
+        return LARGE_SOURCE_SIZE;
+    const bool isSmallStage = longSide(Stage::current().size()) < LARGE_STAGE_SIZE;
+    return isSmallStage || (isShortOfMemory() && DeviceUtils::isTablet()) ? SMALL_SOURCE_SIZE
+                                                                          : LARGE_SOURCE_SIZE;
+}
+
+bool MainModel::canRedo() const {
+    return historyIndex_ + 1 < std::ssize(historyList_);
+}
+
+void MainModel::addHistory(Ref<Bitmap> picture) {
+    historyList_.erase(historyList_.begin() + (historyIndex_ + 1), historyList_.end());
+    historyList_.push_back(std::move(picture));
+    if (std::ssize(historyList_) > maxHistoryCount_)
+        historyList_.erase(historyList_.begin() + 1);
+    setHistoryIndex(static_cast<int>(historyList_.size()) - 1);
+}
+
+void MainModel::historyBack() {
+    if (canUndo())
+        showHistoryEntry(historyIndex_ - 1);
+}
+
+void MainModel::historyNext() {
+    if (canRedo())
+        showHistoryEntry(historyIndex_ + 1);
+}
+
+void MainModel::clearHistory() {
+    setHistoryIndex(-1);
+    historyList_.clear();
+}
+
+void MainModel::setHistoryIndex(int index) {
+    historyIndex_ = index;
+    TRACE << "[MainModel] historyIndex: " << index;
+    dispatch(ModelEvent{ModelEvent::HISTORY_INDEX_CHANGED});
+}
+
+void MainModel::showHistoryEntry(int index) {
+    setSourceData(historyList_[static_cast<std::size_t>(index)]);
+    setHistoryIndex(index);
+    updateScratchFile();
+}
+
+Ref<Bitmap> MainModel::loadScratchFile() const {
+    if (!fileExists(scratchPath()))
+        return nullptr;
+    const Result<Ref<Bitmap>> picture = ScratchData::read(scratchPath());
+    if (!picture)
+        TRACE << "[MainModel] " << picture.error().message;
+    return picture ? *picture : nullptr;
+}
+
+void MainModel::updateScratchFile() const {
+    if (!sourceData_)
+        return;
+    const Duration start = now();
+    if (const Result<> written = ScratchData::write(scratchPath(), *sourceData_); !written)
+        TRACE << "[MainModel] " << written.error().message;
+    else
+        TRACE << "Write Complete: " << (now() - start).count();
+}
+
+// At once rather than in the background, so that it cannot overtake the next picture's write.
+void MainModel::deleteScratchFile() const {
+    if (const Result<> removed = removeFile(scratchPath()); !removed)
+        TRACE << "[MainModel] " << removed.error().message;
+}
+
+void MainModel::setCurrentView(ViewTypes view) {
+    if (currentView_)
+        viewHistory_.push_back(*currentView_);
+    currentView_ = view;
+    dispatch(ModelEvent{ModelEvent::VIEW_CHANGED});
+}
+
+void MainModel::back() {
+    if (viewHistory_.empty())
+        return;
+    currentView_ = viewHistory_.back();
+    viewHistory_.pop_back();
+    dispatch(ModelEvent{ModelEvent::BACK});
+}
+
+}

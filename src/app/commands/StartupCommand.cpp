@@ -1,0 +1,50 @@
+#include "app/commands/StartupCommand.h"
+
+#include "app/MainModel.h"
+#include "app/MainView.h"
+#include "app/commands/events/ChangeColorEvent.h"
+#include "app/commands/events/ChangeViewEvent.h"
+#include "app/commands/events/OpenImageEvent.h"
+#include "app/commands/events/SettingsEvent.h"
+#include "app/commands/events/ShowTipEvent.h"
+#include "app/menus/EditMenu.h"
+#include "app/utils/AnalyticsManager.h"
+#include "app/views/EditView.h"
+#include "platform/core/Trace.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace brimlux::app {
+
+void StartupCommand::execute() {
+    loadSettings();
+    AnalyticsManager::startup();
+    if (get<MainModel>().isFirstInstall())
+        AnalyticsManager::firstInstall();
+
+    dispatch(ChangeViewEvent{ChangeViewEvent::CHANGE, ViewTypes::Edit});
+    const bool hasPicture = reopenLastPicture();
+    if (!hasPicture && get<MainModel>().settings().numSaves == 0) {
+        Node& imageButton = get<MainView>().editView().editMenu().imageButton();
+        dispatch(ShowTipEvent{ShowTipEvent::OPEN_IMAGE, refTo(imageButton)});
+    }
+
+    dispatch(SettingsEvent{SettingsEvent::SAVE});
+    TRACE << "[StartupCommand] Startup Complete";
+}
+
+void StartupCommand::loadSettings() {
+    KeyValueStore::named(SettingsData::STORE_NAME).setValue("history", amf3::Array{});
+    dispatch(SettingsEvent{SettingsEvent::LOAD});
+    SettingsData& settings = get<MainModel>().settings();
+    dispatch(ChangeColorEvent{ChangeColorEvent::CHANGE_ACCENT, settings.accentColor});
+    ++settings.numStartups;
+}
+
+bool StartupCommand::reopenLastPicture() {
+    const Ref<Bitmap> picture = get<MainModel>().loadScratchFile();
+    if (picture)
+        dispatch(OpenImageEvent{OpenImageEvent::BITMAP_DATA, picture});
+    return picture != nullptr;
+}
+
+}
