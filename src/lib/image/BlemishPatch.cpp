@@ -65,8 +65,9 @@ void addLayer(Bitmap& patch, const Bitmap& disc, double share, double opacity, d
 
 }
 
-Ref<Bitmap> blemishPatch(const Bitmap& picture, QPoint corner, int radius, double opacity) {
-    auto color = averageColor(picture, corner, radius, BLEMISH_RADIUS);
+Ref<Bitmap> blemishPatch(const Bitmap& picture, QPoint corner, int radius, double opacity,
+                         double magnification) {
+    auto color = averageColor(picture, corner, radius, BLEMISH_RADIUS * magnification);
     if (!color)
         color = averageColor(picture, corner, radius, 0);
     if (!color)

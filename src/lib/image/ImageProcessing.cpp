@@ -113,9 +113,11 @@ void ImageProcessing::autoContrast(Bitmap& target) {
     filterChannels(target, imageprocessing::QuickContrastCorrection(AUTO_CONTRAST_GAIN));
 }
 
-void ImageProcessing::fixBlemish(Bitmap& picture, QPointF position, int radius, double strength) {
+void ImageProcessing::fixBlemish(Bitmap& picture, QPointF position, int radius, double strength,
+                                 double magnification) {
     const QPoint corner(static_cast<int>(position.x()), static_cast<int>(position.y()));
-    if (const auto patch = blemishPatch(picture, corner, radius, std::clamp(strength, 0.0, 1.0)))
+    if (const auto patch =
+            blemishPatch(picture, corner, radius, std::clamp(strength, 0.0, 1.0), magnification))
         draw(picture, *patch,
              {.transform = QTransform::fromTranslate(position.x(), position.y()), .smooth = false});
 }

@@ -37,8 +37,11 @@ public:
     static void autoContrast(Bitmap& target);
 
     /// Covers a disc with a soft patch of its own average colour. `position` is the top-left corner of the
-    /// disc's bounding square. A radius below 1, or a disc off the picture, changes nothing.
-    static void fixBlemish(Bitmap& picture, QPointF position, int radius, double strength = 0.5);
+    /// disc's bounding square. A radius below 1, or a disc off the picture, changes nothing. The very centre
+    /// is left out of the average; `magnification` widens it, to repeat a fix on a larger copy of the
+    /// picture.
+    static void fixBlemish(Bitmap& picture, QPointF position, int radius, double strength = 0.5,
+                           double magnification = 1);
 
     /// `vertical` swaps top and bottom, `horizontal` left and right.
     static void flipBitmap(Bitmap& target, bool vertical = true, bool horizontal = true);
