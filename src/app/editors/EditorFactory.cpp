@@ -1,7 +1,12 @@
 #include "app/editors/EditorFactory.h"
 
 #include "app/editors/adjustments/BrightnessEditor.h"
+#include "app/editors/drawing/DrawingEditor.h"
+#include "app/editors/retouch/BlemishEditor.h"
+#include "app/editors/retouch/RedEyeEditor.h"
+#include "app/editors/retouch/TeethWhiteningEditor.h"
 #include "app/menus/BasicToolsMenuTypes.h"
+#include "app/menus/ExtrasMenuTypes.h"
 
 namespace brimlux::app {
 namespace {
@@ -24,6 +29,10 @@ struct EditorRow {
 
 constexpr std::initializer_list<EditorRow> EDITORS{
     {Request::BASIC, BasicToolsMenuTypes::BRIGHTNESS, editor<BrightnessEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::FIX_TEETH, editor<TeethWhiteningEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::FIX_BLEMISH, editor<BlemishEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::FIX_REDEYE, editor<RedEyeEditor>},
+    {Request::EXTRAS, ExtrasMenuTypes::DRAWING, editor<DrawingEditor>},
 };
 
 }
