@@ -1,0 +1,83 @@
+#include "app/components/layers/TransformTextBox.h"
+
+#include "app/components/layers/TransformHandles.h"
+#include "lib/data/colors/SharedBitmaps.h"
+#include "lib/display/BorderBox.h"
+#include "lib/utils/DeviceUtils.h"
+#include "lib/utils/TextFields.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+
+namespace brimlux::app {
+namespace {
+
+// Between the outline and the ends of a line.
+constexpr double TEXT_INSET = 6;
+
+}
+
+TransformTextBox::TransformTextBox() : TransformBox(make<BitmapNode>(SharedBitmaps::clear())) {}
+
+void TransformTextBox::build() {
+    TransformBox::build();
+    borderDown().removeFromParent();
+    uiContainer().hideFlipButton();
+
+    // Two dividers thick, as the picture and its layers are shown reduced above the panel.
+    border_ = imageContainer().add<BorderBox>(2 * DeviceUtils::divSize());
+    textField_ = TextFields::getBold();
+    textField_->setName("layerText");
+    textField_->setWordWrap(true);
+    textField_->setAutoSize(true);
+    textField_->setInput(TextInput{});
+    textField_->changed.connect(*this, [this] {
+        fitToText();
+        showHandles();
+    });
+    imageContainer().addChild(textField_);
+}
+
+void TransformTextBox::setFontSize(int size) {
+    textField_->setFontSize(size);
+    fitToText();
+}
+
+void TransformTextBox::setFontFamily(const QString& name) {
+    TextFields::applyFontByName(*textField_, name);
+    fitToText();
+}
+
+void TransformTextBox::setFontColor(Rgb color) {
+    textField_->setTextColor(color);
+}
+
+void TransformTextBox::setTextAlpha(double alpha) {
+    textField_->setAlpha(alpha);
+}
+
+void TransformTextBox::setSize(double width, double height) {
+    wantedHeight_ = height;
+    textField_->setWidth(std::trunc(width) - 2 * TEXT_INSET);
+    TransformBox::setSize(width, std::max(height, std::ceil(textField_->textHeight())));
+}
+
+void TransformTextBox::updateLayout() {
+    TransformBox::updateLayout();
+    border_->setGeometry(image().x(), image().y(), viewWidth(), viewHeight());
+    textField_->setPosition(image().x() + TEXT_INSET, -textField_->textHeight() / 2);
+    TRACE << "Update text size " << viewWidth() << " " << viewHeight();
+}
+
+void TransformTextBox::hideControls() {
+    TransformBox::hideControls();
+    border_->removeFromParent();
+    textField_->setInput({});
+}
+
+void TransformTextBox::onMouseUp() {
+    TransformBox::onMouseUp();
+    if (!isDragged() && isOnStage())
+        Stage::current().setFocus(textField_);
+}
+
+}
