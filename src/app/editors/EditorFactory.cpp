@@ -2,6 +2,10 @@
 
 #include "app/editors/adjustments/BrightnessEditor.h"
 #include "app/editors/drawing/DrawingEditor.h"
+#include "app/editors/layers/ImageLayerEditor.h"
+#include "app/editors/layers/MemeEditor.h"
+#include "app/editors/layers/SpeechLayerEditor.h"
+#include "app/editors/layers/TextLayerEditor.h"
 #include "app/editors/retouch/BlemishEditor.h"
 #include "app/editors/retouch/RedEyeEditor.h"
 #include "app/editors/retouch/TeethWhiteningEditor.h"
@@ -20,6 +24,12 @@ Ref<AbstractEditor> editor(EditView& editView, [[maybe_unused]] const Request& r
     return make<Editor>(editView, request.*fields...);
 }
 
+Ref<AbstractEditor> addedPictureEditor(EditView& editView, const Request& request) {
+    auto editor = make<ImageLayerEditor>(editView, request.image, ImageLayerEditor::Controls::Blend);
+    editor->setLockRatio(true);
+    return editor;
+}
+
 struct EditorRow {
     Request::Type type;
     /// Null serves every label of the type that no earlier row names.
@@ -28,6 +38,11 @@ struct EditorRow {
 };
 
 constexpr std::initializer_list<EditorRow> EDITORS{
+    {Request::EXTRAS, ExtrasMenuTypes::ADD_IMAGE, addedPictureEditor},
+    {Request::EXTRAS, ExtrasMenuTypes::STICKERS, editor<ImageLayerEditor, &Request::image>},
+    {Request::EXTRAS, ExtrasMenuTypes::TEXT, editor<TextLayerEditor>},
+    {Request::EXTRAS, ExtrasMenuTypes::MEME, editor<MemeEditor>},
+    {Request::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, editor<SpeechLayerEditor, &Request::image>},
     {Request::BASIC, BasicToolsMenuTypes::BRIGHTNESS, editor<BrightnessEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_TEETH, editor<TeethWhiteningEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_BLEMISH, editor<BlemishEditor>},

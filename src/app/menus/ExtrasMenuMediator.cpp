@@ -1,12 +1,24 @@
 #include "app/menus/ExtrasMenuMediator.h"
 
 #include "app/commands/events/CommandEvent.h"
+#include "app/commands/events/ShowStickersEvent.h"
 #include "app/commands/events/StartEditEvent.h"
+#include "app/data/StickerTypes.h"
+#include "app/dialogs/SheetPicker.h"
 #include "app/events/ShowMenuEvent.h"
 #include "app/menus/ExtrasMenuTypes.h"
 #include "app/utils/AnalyticsManager.h"
+#include "platform/display/Stage.h"
 
 namespace brimlux::app {
+namespace {
+
+constexpr int PICKER_COLUMNS = 2;
+// Of each side of the screen.
+constexpr double PICKER_SHARE = 0.9;
+constexpr QSizeF LARGEST_PICKER(800, 600);
+
+}
 
 void ExtrasMenuMediator::onRegister() {
     view().changed.connect(*this, &ExtrasMenuMediator::onToolChanged);
@@ -21,8 +33,23 @@ void ExtrasMenuMediator::onToolChanged(const ChangeEvent<QString>& change) {
         dispatch(CommandEvent{CommandEvent::ADD_IMAGE_LAYER});
     else if (label == ExtrasMenuTypes::STICKERS)
         dispatch(ShowMenuEvent{ShowMenuEvent::SHOW_SECONDARY, label});
+    else if (label == ExtrasMenuTypes::POINTERS)
+        dispatch(ShowStickersEvent{ShowStickersEvent::SHOW_DIALOG, StickerTypes::POINTERS});
+    else if (label == ExtrasMenuTypes::ATTENTION)
+        dispatch(ShowStickersEvent{ShowStickersEvent::SHOW_DIALOG, StickerTypes::ATTENTION});
+    else if (label == ExtrasMenuTypes::SPEECH_BUBBLES)
+        showSpeechBubbles();
     else
         dispatch(StartEditEvent{StartEditEvent::EXTRAS, label});
+}
+
+void ExtrasMenuMediator::showSpeechBubbles() {
+    const auto picker = make<SheetPicker>(assets::Stickers::AllSpeech, PICKER_COLUMNS);
+    picker->picked.connect(*this, [this](const Ref<Node>& bubble) {
+        dispatch(StartEditEvent{StartEditEvent::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, bubble});
+    });
+    const QSizeF size = (Stage::current().rect().size() * PICKER_SHARE).boundedTo(LARGEST_PICKER);
+    picker->show(size.width(), size.height());
 }
 
 }

@@ -13,6 +13,7 @@ public:
 private:
     void onRegister() override;
     void onToolChanged(const ChangeEvent<QString>& change);
+    void showSpeechBubbles();
 };
 
 }

@@ -3,6 +3,8 @@
 #include "app/menus/BasicToolsMenu.h"
 #include "app/menus/EditMenuTypes.h"
 #include "app/menus/ExtrasMenu.h"
+#include "app/menus/ExtrasMenuTypes.h"
+#include "app/menus/StickersMenu.h"
 
 namespace brimlux::app {
 namespace {
@@ -22,7 +24,9 @@ constexpr std::initializer_list<MenuRow> TOOL_MENUS{
     {EditMenuTypes::EXTRAS, menu<ExtrasMenu>},
 };
 
-constexpr std::initializer_list<MenuRow> SECONDARY_MENUS{};
+constexpr std::initializer_list<MenuRow> SECONDARY_MENUS{
+    {ExtrasMenuTypes::STICKERS, menu<StickersMenu>},
+};
 
 Ref<TileMenu> createFrom(std::span<const MenuRow> rows, const QString& type) {
     const auto row = std::ranges::find_if(rows, [&](const MenuRow& each) { return type == each.type; });

@@ -1,6 +1,7 @@
 #include "app/views/ImageView.h"
 
 #include "app/events/ImageViewEvent.h"
+#include "app/views/LayerView.h"
 #include "app/views/ZoomStep.h"
 #include "lib/data/TweenConstants.h"
 #include "platform/core/Timer.h"
@@ -13,6 +14,7 @@ void ImageView::build() {
     container_ = add<Container>();
     bitmap_ = container_->add<BitmapNode>();
     bitmap_->setName("picture");
+    layerView_ = container_->add<LayerView>();
 
     zoomGesture_ = make<ZoomGesture>(*container_);
     zoomGesture_->recognized.connect(*this, &ImageView::onZoom);
@@ -60,6 +62,7 @@ void ImageView::updateLayout() {
     if (!currentBitmap() || viewWidth() <= 0 || viewHeight() <= 0)
         return;
     sizeBitmap();
+    layerView_->scaleLayers(container_->scaleX());
     resetZoom();
 }
 

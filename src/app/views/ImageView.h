@@ -7,6 +7,8 @@
 
 namespace brimlux::app {
 
+class LayerView;
+
 /// Shows the picture of the edit screen, fitted into a given space. Two fingers zoom it, one pans it, and a
 /// tap bubbles an `ImageViewEvent`.
 class ImageView final : public SizableView {
@@ -15,6 +17,7 @@ public:
     [[nodiscard]] Container& container() const { return *container_; }
     /// The node that shows the picture. Its own units are the picture's pixels.
     [[nodiscard]] BitmapNode& bitmap() const { return *bitmap_; }
+    [[nodiscard]] LayerView& layerView() const { return *layerView_; }
 
     /// Null while nothing is shown.
     [[nodiscard]] const Ref<Bitmap>& currentBitmap() const { return bitmap_->bitmapData(); }
@@ -55,6 +58,7 @@ private:
 
     Ref<Container> container_;
     Ref<BitmapNode> bitmap_;
+    Ref<LayerView> layerView_;
     Ref<ZoomGesture> zoomGesture_;
     Ref<PanGesture> panGesture_;
     Ref<TapGesture> tapGesture_;

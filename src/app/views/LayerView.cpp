@@ -35,8 +35,9 @@ void LayerView::scaleLayers(double factor) {
 }
 
 void LayerView::confirmRemoval(TransformBox& box) {
-    const auto dialog = make<TitleDialog>(DeviceUtils::dialogWidth(), DeviceUtils::dialogHeight(), "Remove Layer?",
-                                          "Are you sure you want to delete this layer? It's not undo-able.");
+    const auto dialog =
+        make<TitleDialog>(DeviceUtils::dialogWidth(), DeviceUtils::dialogHeight(), "Remove Layer?",
+                          "Are you sure you want to delete this layer? It's not undo-able.");
     dialog->setButtons({Strings::CANCEL, Strings::OK});
     dialog->buttonClicked.connect(box, [&box](const ButtonEvent& answer) {
         if (answer.label == Strings::OK)

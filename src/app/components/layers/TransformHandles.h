@@ -9,7 +9,8 @@ class LabelButton;
 
 namespace brimlux::app {
 
-/// The handles around a `TransformBox`, which fade when they are left alone. Faded handles still take touches.
+/// The handles around a `TransformBox`, which fade when they are left alone. Faded handles still take
+/// touches.
 class TransformHandles final : public SizableView {
 public:
     TransformHandles();

@@ -1,0 +1,50 @@
+#include "app/editors/layers/TextLayerEditor.h"
+
+#include "app/views/ImageView.h"
+#include "lib/data/Fonts.h"
+#include "lib/utils/DeviceUtils.h"
+
+namespace brimlux::app {
+namespace {
+
+constexpr double MIN_FONT = 14;
+constexpr double MAX_FONT = 80;
+constexpr double SLIDER_START = 0.5;
+// In the device's font units.
+constexpr QSizeF BOX_SIZE(20, 3);
+// A share of the picture's height.
+constexpr double BOX_TOP = 0.2;
+
+int fontSizeAt(double position) {
+    return static_cast<int>(std::lerp(MIN_FONT, MAX_FONT, position));
+}
+
+}
+
+void TextLayerEditor::createChildren() {
+    imageView().setZoomEnabled(false);
+    layer_ = make<TransformTextBox>();
+    layer_->setFontSize(fontSizeAt(SLIDER_START));
+
+    EditorControls& controls = controlsLayer();
+    controls.addSlider("Font Size: ", SLIDER_START,
+                       [this](double position) { layer_->setFontSize(fontSizeAt(position)); });
+    controls.addSlider("Alpha: ", SLIDER_START, [this](double position) { layer_->setTextAlpha(position); });
+
+    controls.startRow();
+    const Choices fonts{.title = "Font Type",
+                        .prefix = "Font: ",
+                        .options = Fonts::ALL,
+                        .selectedIndex = static_cast<int>(Fonts::ALL.indexOf(Fonts::BOLD))};
+    const auto fontButton =
+        controls.addChooser(fonts, [this](int index) { layer_->setFontFamily(Fonts::ALL[index]); });
+    fontButton->setLabel("Font Type: " + Fonts::BOLD);
+    controls.addColorButton([this](Argb color) { layer_->setFontColor(rgbOf(color)); });
+}
+
+LayerEditor::Placement TextLayerEditor::startingPlace(QSizeF picture) const {
+    const QSizeF size = BOX_SIZE * DeviceUtils::fontSize();
+    return {{(picture.width() - size.width()) / 2, picture.height() * BOX_TOP}, size};
+}
+
+}
