@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/view/SizableView.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace brimlux::inline lib {
 
@@ -11,6 +12,12 @@ public:
 
 protected:
     void build() override;
+
+private:
+    void loadPicture();
+
+    Ref<Bitmap> picture_;
+    bool isTiled_ = false;
 };
 
 }

@@ -1,0 +1,49 @@
+#include "lib/components/buttons/CheckBoxButton.h"
+
+#include "assets/Bitmaps.h"
+#include "lib/data/colors/AccentColors.h"
+#include "lib/data/colors/SharedBitmaps.h"
+#include "lib/utils/DeviceUtils.h"
+
+#include <cmath>
+
+namespace brimlux::inline lib {
+namespace {
+
+constexpr double LABEL_INSET = 20;
+constexpr double BOX_INSET = 40;
+constexpr double BOX_SIDE_PER_HEIGHT = 0.4;
+// The mark leaves its box at the top right, as a hand-drawn one would.
+constexpr QPointF MARK_OFFSET(5, -6);
+
+}
+
+void CheckBoxButton::createChildren() {
+    LabelButton::createChildren();
+    bg().setVisible(false);
+    setAlign(TextAlign::Left);
+    setFontSize(DeviceUtils::fontSize());
+
+    boxFrame_ = add<BitmapNode>(SharedBitmaps::backgroundAccent());
+    boxFace_ = add<BitmapNode>(SharedBitmaps::bgColor());
+    checkMark_ = add<BitmapNode>(assets::Bitmaps::checkMark.load());
+    checkMark_->setTint(AccentColors::currentColor());
+    checkMark_->setVisible(false);
+}
+
+void CheckBoxButton::setSelected(bool isSelected) {
+    LabelButton::setSelected(isSelected);
+    checkMark_->setVisible(isSelected);
+}
+
+void CheckBoxButton::layOutContent() {
+    const double side = std::trunc(viewHeight() * BOX_SIDE_PER_HEIGHT);
+    const QPointF corner(viewWidth() - side - BOX_INSET, std::floor((viewHeight() - side) / 2));
+    boxFrame_->setGeometry(corner.x(), corner.y(), side, side);
+    boxFace_->setGeometry(corner.x() + 1, corner.y() + 1, side - 2, side - 2);
+    checkMark_->scaleToWidth(side);
+    checkMark_->setPosition(corner + MARK_OFFSET);
+    placeLabel(LABEL_INSET, corner.x() - DeviceUtils::paddingSmall());
+}
+
+}

@@ -1,0 +1,139 @@
+#include "lib/components/scrolling/MaskedTouchScroller.h"
+
+#include "platform/core/Timer.h"
+#include "platform/display/NodeTween.h"
+
+#include <cmath>
+
+namespace brimlux::inline lib {
+namespace {
+
+// The share of a move that the content follows while it is pulled beyond its bounds.
+constexpr double RESISTANCE = 0.3;
+// The share of its velocity that a glide keeps from one frame to the next.
+constexpr double FRICTION = 0.96;
+// A release this soon after the last move is a flick.
+constexpr Duration FLICK_WINDOW = 50ms;
+constexpr Duration SCROLLING_LINGERS = 50ms;
+
+}
+
+double MaskedTouchScroller::Axis::overshoot() const {
+    return offset() - std::clamp(offset(), maxScroll, 0.0);
+}
+
+void MaskedTouchScroller::Axis::drag(double delta) {
+    if (!isOn)
+        return;
+    slide_.pause();
+    lastDelta = delta;
+    // The content stays on whole pixels; saving up the fractions lets it follow a slow finger too.
+    double step = 0;
+    unspentDelta_ = std::modf(unspentDelta_ + delta, &step);
+    if (overshoot() * step < 0)
+        step = std::trunc(step * RESISTANCE);
+    setOffset(offset() - step);
+}
+
+void MaskedTouchScroller::Axis::glide() {
+    if (velocity == 0)
+        return;
+    const bool wasOutside = overshoot() != 0;
+    setOffset(offset() - velocity);
+    velocity *= FRICTION;
+    if (wasOutside || std::abs(velocity) < 1) {
+        velocity = 0;
+        setOffset(std::round(offset()));
+        slideBack(TweenConstants::SHORT);
+    }
+}
+
+void MaskedTouchScroller::Axis::slideBack(Duration duration) {
+    if (overshoot() == 0)
+        return;
+    const double rest = offset() - overshoot();
+    slide_ = tween(content_, orientation_ == Qt::Horizontal ? NodeGoals{.x = rest} : NodeGoals{.y = rest},
+                   {duration});
+}
+
+double MaskedTouchScroller::Axis::offset() const {
+    return orientation_ == Qt::Horizontal ? content_.x() : content_.y();
+}
+
+void MaskedTouchScroller::Axis::setOffset(double offset) {
+    if (orientation_ == Qt::Horizontal)
+        content_.setX(offset);
+    else
+        content_.setY(offset);
+}
+
+MaskedTouchScroller::MaskedTouchScroller(Ref<Node> target, bool scrollVertical, bool scrollHorizontal,
+                                         bool useMask)
+    : content_(std::move(target)),
+      dragListener_(*content_), axes_{Axis(*content_, Qt::Horizontal), Axis(*content_, Qt::Vertical)},
+      usesMask_(useMask) {
+    setScroll(scrollHorizontal, scrollVertical);
+}
+
+void MaskedTouchScroller::build() {
+    addChild(content_);
+    dragListener_.scrollPress.connect(*this, [this] { glideListener_.disconnect(); });
+    dragListener_.scrollMove.connect(*this, &MaskedTouchScroller::onMove);
+    dragListener_.scrollRelease.connect(*this, &MaskedTouchScroller::onRelease);
+}
+
+void MaskedTouchScroller::setScroll(bool horizontal, bool vertical) {
+    axes_[0].isOn = horizontal;
+    axes_[1].isOn = vertical;
+    dragListener_.setAxes(horizontal, vertical);
+}
+
+void MaskedTouchScroller::setUseMask(bool useMask) {
+    usesMask_ = useMask;
+    setClipRect(useMask ? std::optional(viewRect()) : std::nullopt);
+}
+
+void MaskedTouchScroller::calculateBounds() {
+    const Ref<Node> measured = boundsSprite_.expired() ? content_ : boundsSprite_.lock();
+    axes_[0].maxScroll = std::min(0.0, viewWidth() - measured->width());
+    axes_[1].maxScroll = std::min(0.0, viewHeight() - measured->height());
+}
+
+void MaskedTouchScroller::tweenInBounds(Duration duration) {
+    for (Axis& axis : axes_)
+        axis.slideBack(duration);
+}
+
+void MaskedTouchScroller::updateLayout() {
+    setUseMask(usesMask_);
+    calculateBounds();
+}
+
+void MaskedTouchScroller::onMove(const DragStep& step) {
+    isScrolling_ = true;
+    scrollingEnd_.disconnect();
+    lastMoveTime_ = now();
+    axes_[0].drag(step.deltaX);
+    axes_[1].drag(step.deltaY);
+    scrollMove.emit(step);
+}
+
+void MaskedTouchScroller::onRelease() {
+    if (std::ranges::any_of(axes_, [](const Axis& axis) { return axis.isOn && axis.overshoot() != 0; })) {
+        tweenInBounds();
+    } else if (dragListener_.dragStarted() && now() - lastMoveTime_ < FLICK_WINDOW) {
+        for (Axis& axis : axes_)
+            axis.velocity = axis.isOn ? axis.lastDelta : 0;
+        glideListener_ = everyFrame(*this, &MaskedTouchScroller::glide);
+    }
+    scrollingEnd_ = after(SCROLLING_LINGERS, *this, [this] { isScrolling_ = false; });
+}
+
+void MaskedTouchScroller::glide() {
+    for (Axis& axis : axes_)
+        axis.glide();
+    if (std::ranges::all_of(axes_, [](const Axis& axis) { return axis.velocity == 0; }))
+        glideListener_.disconnect();
+}
+
+}
