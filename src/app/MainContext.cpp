@@ -1,0 +1,58 @@
+#include "app/MainContext.h"
+
+#include "app/MainModel.h"
+#include "app/MainViewMediator.h"
+#include "app/commands/ChangeColorCommand.h"
+#include "app/commands/ChangeViewCommand.h"
+#include "app/commands/EditImageCommand.h"
+#include "app/commands/OpenImageCommand.h"
+#include "app/commands/ResizeAppCommand.h"
+#include "app/commands/SettingsCommand.h"
+#include "app/commands/StartupCommand.h"
+#include "app/menus/BasicToolsMenuMediator.h"
+#include "app/menus/ExtrasMenuMediator.h"
+#include "app/menus/TopMenuMediator.h"
+#include "app/views/EditViewMediator.h"
+
+namespace brimlux::app {
+
+MainContext::MainContext(const Ref<MainView>& mainView) : Context(mainView) {
+    mapValue(mainView);
+}
+
+void MainContext::openImageUrl(const QString& url) {
+    if (!url.isEmpty())
+        execute<OpenImageCommand>(OpenImageEvent{OpenImageEvent::URL, nullptr, url});
+}
+
+void MainContext::startup() {
+    mapInstances();
+    mapViews();
+    mapCommands();
+    Context::startup();
+}
+
+void MainContext::mapInstances() {
+    mapSingleton<MainModel>();
+}
+
+void MainContext::mapViews() {
+    mapView<MainView, MainViewMediator>();
+    mapView<TopMenu, TopMenuMediator>();
+    mapView<EditView, EditViewMediator>();
+    mapView<BasicToolsMenu, BasicToolsMenuMediator>();
+    mapView<ExtrasMenu, ExtrasMenuMediator>();
+}
+
+void MainContext::mapCommands() {
+    mapEvent<StartupCommand>(ContextEvent::STARTUP_COMPLETE);
+    mapEvent<ResizeAppCommand>(CommandEvent::RESIZE_APP);
+    mapEvent<SettingsCommand>(SettingsEvent::SAVE, SettingsEvent::LOAD);
+    mapEvent<ChangeColorCommand>(ChangeColorEvent::CHANGE_ACCENT);
+    mapEvent<ChangeViewCommand>(ChangeViewEvent::CHANGE, ChangeViewEvent::BACK);
+    mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA);
+    mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);
+    mapEvent<EditImageCommand>(StartEditEvent::BORDER, StartEditEvent::EXTRAS);
+}
+
+}
