@@ -8,9 +8,11 @@
 #include "app/commands/OpenImageCommand.h"
 #include "app/commands/ResizeAppCommand.h"
 #include "app/commands/SettingsCommand.h"
+#include "app/commands/ShowStickersCommand.h"
 #include "app/commands/StartupCommand.h"
 #include "app/menus/BasicToolsMenuMediator.h"
 #include "app/menus/ExtrasMenuMediator.h"
+#include "app/menus/StickersMenuMediator.h"
 #include "app/menus/TopMenuMediator.h"
 #include "app/views/EditViewMediator.h"
 
@@ -42,6 +44,7 @@ void MainContext::mapViews() {
     mapView<EditView, EditViewMediator>();
     mapView<BasicToolsMenu, BasicToolsMenuMediator>();
     mapView<ExtrasMenu, ExtrasMenuMediator>();
+    mapView<StickersMenu, StickersMenuMediator>();
 }
 
 void MainContext::mapCommands() {
@@ -51,6 +54,7 @@ void MainContext::mapCommands() {
     mapEvent<ChangeColorCommand>(ChangeColorEvent::CHANGE_ACCENT);
     mapEvent<ChangeViewCommand>(ChangeViewEvent::CHANGE, ChangeViewEvent::BACK);
     mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA);
+    mapEvent<ShowStickersCommand>(ShowStickersEvent::SHOW_DIALOG);
     mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);
     mapEvent<EditImageCommand>(StartEditEvent::BORDER, StartEditEvent::EXTRAS);
 }
