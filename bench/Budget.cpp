@@ -1,5 +1,7 @@
 #include "Budget.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,35 +29,55 @@ std::map<std::string, BudgetTable::Maker>& tables() {
     return byGroup;
 }
 
-/// The least cost seen, which is the one least disturbed by the rest of the machine.
-struct Record {
-    const Contender* holder = nullptr;
-    double cost = std::numeric_limits<double>::infinity();
+/// Keeps the least cost of each contender, which is the one least disturbed by the rest of the machine.
+class LeastCosts final : public benchmark::BenchmarkReporter {
+public:
+    explicit LeastCosts(std::size_t count) : costs(count, std::numeric_limits<double>::infinity()) {}
 
-    void challenge(const Contender& contender) {
-        std::this_thread::sleep_for(PAUSE);
-        for (int run = 0; run < RUNS_PER_TURN; ++run) {
-            if (const double measured = contender.measure(); measured < cost)
-                *this = {&contender, measured};
+    bool ReportContext(const Context& /*context*/) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            double& least = costs.at(run.family_index);
+            if (run.run_type == Run::RT_Iteration)
+                least = std::min(least, run.counters.at("cost").value);
         }
     }
+
+    /// In the order of entry.
+    std::vector<double> costs;
 };
+
+void enter(const Contender& contender) {
+    const auto turn = [&contender](benchmark::State& state) {
+        std::this_thread::sleep_for(PAUSE);
+        double cost = std::numeric_limits<double>::infinity();
+        while (state.KeepRunning())
+            cost = std::min(cost, contender.measure());
+        state.counters["cost"] = cost;
+    };
+    benchmark::RegisterBenchmark(contender.name.c_str(), turn)->Iterations(RUNS_PER_TURN);
+}
 
 /// Subject and yardsticks take turns, so that they meet the same conditions.
 bool check(const Budget& budget) {
-    Record subject;
-    Record yardstick;
-    const auto isKept = [&] { return subject.cost <= budget.limit * yardstick.cost; };
+    benchmark::ClearRegisteredBenchmarks();
+    enter(budget.subject);
+    std::ranges::for_each(budget.yardsticks, enter);
+
+    LeastCosts least(1 + budget.yardsticks.size());
+    const double& subject = least.costs.front();
+    const auto yardstick = [&] { return std::min_element(least.costs.begin() + 1, least.costs.end()); };
+    const auto isKept = [&] { return subject <= budget.limit * *yardstick(); };
     const auto start = Clock::now();
     for (int round = 0; round < MIN_ROUNDS || Clock::now() - start < (isKept() ? MIN_DURATION : PATIENCE);
-         ++round) {
-        subject.challenge(budget.subject);
-        for (const Contender& contender : budget.yardsticks)
-            yardstick.challenge(contender);
-    }
+         ++round)
+        benchmark::RunSpecifiedBenchmarks(&least, ".");
+
+    const Contender& cheapest = budget.yardsticks[yardstick() - least.costs.begin() - 1];
     std::printf("  %-6s %-36s %7.2f of at most %-5g %8.2f / %.2f %s (%s)\n", isKept() ? "kept" : "MISSED",
-                budget.subject.name.c_str(), subject.cost / yardstick.cost, budget.limit, subject.cost,
-                yardstick.cost, budget.subject.unit.c_str(), yardstick.holder->name.c_str());
+                budget.subject.name.c_str(), subject / *yardstick(), budget.limit, subject, *yardstick(),
+                budget.subject.unit.c_str(), cheapest.name.c_str());
     std::fflush(stdout);
     return isKept();
 }

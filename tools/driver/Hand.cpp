@@ -108,12 +108,9 @@ Result<> Hand::slide(const QString& label, double value) {
 }
 
 void Hand::dragIntoView(const Node& control) {
-    const Node* content = control.parent();
-    while (content && !content->hasListeners(PointerEvent::PRESS))
-        content = content->parent();
+    const Ref<Node> content = screen::scrolledAround(control);
     if (!content)
         return;
-    const Ref<const Node> keepAlive = refTo(*content);
 
     for (int attempt = 0; attempt < MAX_SCROLL_DRAGS; ++attempt) {
         const QRectF view = screen::viewportOf(control);
@@ -121,7 +118,7 @@ void Hand::dragIntoView(const Node& control) {
         const QPointF excess(overshoot(centre.x(), view.left(), view.right()),
                              overshoot(centre.y(), view.top(), view.bottom()));
         const std::optional<QPointF> grip = screen::touchPointOf(*content);
-        if (excess.isNull() || !grip || view == Stage::current().rect())
+        if (excess.isNull() || !grip)
             return;
         drag({*grip, *grip - excess});
         wait_(SETTLE_TIME);

@@ -25,10 +25,10 @@ public:
     Result<> tapControl(const QString& text);
     /// Drags a slider to a value from 0 to 1.
     Result<> slide(const QString& label, double value);
-
-private:
+    /// Scrolls whatever the control lies in until its centre shows.
     void dragIntoView(const Node& control);
 
+private:
     InputRouter& input_;
     std::function<void(Duration)> wait_;
 };

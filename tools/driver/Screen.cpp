@@ -87,6 +87,18 @@ QRectF viewportOf(const Node& node) {
     return viewport;
 }
 
+Ref<Node> scrolledAround(const Node& node) {
+    Node* content = node.parent();
+    while (content && !content->hasListeners(PointerEvent::PRESS))
+        content = content->parent();
+    return content && viewportOf(*content) != Stage::current().rect() ? refTo(*content) : nullptr;
+}
+
+bool canBeReached(const Node& node) {
+    const Ref<Node> content = areaOf(node).intersects(viewportOf(node)) ? nullptr : scrolledAround(node);
+    return touchPointOf(content ? *content : node).has_value();
+}
+
 std::optional<QPointF> touchPointOf(const Node& node) {
     const QRectF area = areaOf(node) & viewportOf(node);
     if (area.isEmpty())

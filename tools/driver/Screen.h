@@ -30,6 +30,12 @@ namespace brimlux::tools::screen {
 /// The part of the stage that the clip rectangles around the node leave it.
 [[nodiscard]] QRectF viewportOf(const Node& node);
 
+/// The content of the scroller that the node lies in; null when it lies in none.
+[[nodiscard]] Ref<Node> scrolledAround(const Node& node);
+
+/// Whether the node can be touched, or lies out of view in a scroller that can.
+[[nodiscard]] bool canBeReached(const Node& node);
+
 /// A point, as near its centre as may be, where a touch reaches the node; none when it is covered,
 /// disabled or out of view.
 [[nodiscard]] std::optional<QPointF> touchPointOf(const Node& node);

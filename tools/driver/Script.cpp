@@ -1,6 +1,7 @@
 #include "driver/Script.h"
 
 #include "app/MainModel.h"
+#include "driver/Monkey.h"
 #include "driver/PictureFiles.h"
 #include "driver/Rig.h"
 #include "driver/Screen.h"
@@ -113,6 +114,14 @@ Result<> picture(Rig& rig, const Arguments& arguments) {
     return source ? writePng(*source, arguments.text) : Error{"no picture is open"};
 }
 
+Result<> monkey(Rig& rig, const Arguments& arguments) {
+    const auto applied = runMonkey(rig, qRound64(arguments.numbers[0]), qRound(arguments.numbers[1]));
+    if (!applied)
+        return applied.error();
+    rig.device().record("applied", applied->join(' '));
+    return {};
+}
+
 constexpr std::array COMMANDS{
     Command{"pick", "FILE: what the camera, the gallery or the save-file browser answers next", 0, false,
             pick},
@@ -130,6 +139,7 @@ constexpr std::array COMMANDS{
     Command{"absent", "TEXT: fails if some text on screen contains it", 0, false, checkText<false>},
     Command{"shot", "FILE: writes the screen as PNG", 0, false, shot},
     Command{"picture", "FILE: writes the model's picture as PNG", 0, false, picture},
+    Command{"monkey", "SEED STEPS: random input; prints the editors that it applied", 2, false, monkey},
 };
 
 QString takeWord(QString& text) {
