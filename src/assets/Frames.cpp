@@ -1,6 +1,7 @@
 #include "assets/Frames.h"
 
 #include "assets/GeneratedPicture.h"
+#include "platform/core/Runtime.h"
 
 #include <array>
 
@@ -14,10 +15,25 @@ constexpr std::array<const char*, FRAME_COUNT> NAMES{
     "ClassicBlack",  "Torn1",          "Torn2",       "Torn3",       "Torn4",        "Grunge1",
     "Grunge2",       "Grunge3",        "Grunge4",     "Cartoon1",    "Leaves",       "Balloons"};
 
+constexpr int MINIATURE_SIDE = 360;
+
+struct LastFrame : RecentPictures {
+    LastFrame() : RecentPictures(1) {}
+};
+
+QString fileOf(Frame which) {
+    return QString(NAMES.at(static_cast<std::size_t>(which))) + ".png";
 }
 
-Ref<Bitmap> frame(Frame which) {
-    return loadGenerated(QString("frames/%1.png").arg(NAMES.at(static_cast<std::size_t>(which))));
+}
+
+Ref<const Bitmap> frame(Frame which) {
+    return runState<LastFrame>().load("frames/" + fileOf(which));
+}
+
+Ref<const Bitmap> frame(Frame which, QSize size) {
+    const bool isThumbnail = std::max(size.width(), size.height()) <= MINIATURE_SIDE;
+    return isThumbnail ? loadGenerated("miniature-frames/" + fileOf(which)) : frame(which);
 }
 
 }

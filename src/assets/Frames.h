@@ -29,7 +29,10 @@ enum class Frame {
 
 inline constexpr int FRAME_COUNT = static_cast<int>(Frame::Balloons) + 1;
 
-/// A new bitmap on every call, which the caller may tint.
-[[nodiscard]] Ref<Bitmap> frame(Frame which);
+/// The art in full. The one last asked for stays decoded, since an editor draws it again and again.
+[[nodiscard]] Ref<const Bitmap> frame(Frame which);
+
+/// The art to draw at `size`: for a thumbnail, a miniature that is far quicker to decode.
+[[nodiscard]] Ref<const Bitmap> frame(Frame which, QSize size);
 
 }

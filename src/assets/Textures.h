@@ -24,7 +24,7 @@ enum class Texture {
 
 inline constexpr int TEXTURE_COUNT = static_cast<int>(Texture::InkRoller) + 1;
 
-/// Decoded at first use, then kept for the run and shared by all callers.
+/// Shared by all callers. Those in recent use stay decoded.
 [[nodiscard]] Ref<const Bitmap> texture(Texture which);
 
 }

@@ -103,7 +103,7 @@ TEST_F(GeneratedArt, EveryFrameHasAClearWindowAndHidesTheMarginAroundAShrunkenPh
         {Frame::Leaves, 0.65},       {Frame::Balloons, 0.97}};
     for (int index = 0; index < FRAME_COUNT; ++index) {
         SCOPED_TRACE(index);
-        const Ref<Bitmap> art = frame(Frame{index});
+        const Ref<const Bitmap> art = frame(Frame{index});
         EXPECT_EQ(alphaOf(centreOf(*art)), 0);
 
         const auto scale = photographScales.find(Frame{index});

@@ -10,16 +10,24 @@ namespace {
 constexpr int JPEG_QUALITY = 91;
 /// For PNG, Qt turns quality into effort; this is a light one, as harder packing saves little on grain.
 constexpr int PNG_QUALITY = 66;
+constexpr QSize MINIATURE_SIZE(360, 360);
+
+QByteArray encode(const QImage& image, bool isJpeg) {
+    QBuffer buffer;
+    const bool isSaved = image.save(&buffer, isJpeg ? "JPEG" : "PNG", isJpeg ? JPEG_QUALITY : PNG_QUALITY);
+    return isSaved ? buffer.data() : QByteArray();
+}
 
 }
 
 Artwork picture(const QString& path, std::function<QImage()> draw) {
-    return {path, [isJpeg = path.endsWith(".jpg"), draw = std::move(draw)] {
-                QBuffer buffer;
-                const bool isSaved =
-                    draw().save(&buffer, isJpeg ? "JPEG" : "PNG", isJpeg ? JPEG_QUALITY : PNG_QUALITY);
-                return isSaved ? buffer.data() : QByteArray();
-            }};
+    return {path,
+            [isJpeg = path.endsWith(".jpg"), draw = std::move(draw)] { return encode(draw(), isJpeg); }};
+}
+
+QByteArray miniature(const QByteArray& stored) {
+    const QImage whole = QImage::fromData(stored);
+    return encode(whole.scaled(MINIATURE_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), false);
 }
 
 }

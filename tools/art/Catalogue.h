@@ -13,12 +13,17 @@ namespace brimlux::tools {
 struct Artwork {
     QString path;
     std::function<QByteArray()> make;
+    /// Where a small copy of the picture goes, if it is to have one.
+    QString miniaturePath{};
 };
 
 using Catalogue = std::vector<Artwork>;
 
 /// A picture stored as PNG or JPEG, whichever its path ends in.
 [[nodiscard]] Artwork picture(const QString& path, std::function<QImage()> draw);
+
+/// The small copy of a stored picture, as PNG.
+[[nodiscard]] QByteArray miniature(const QByteArray& stored);
 
 void addInterfacePictures(Catalogue& catalogue, const QString& photographPath);
 void addTextures(Catalogue& catalogue);

@@ -306,37 +306,39 @@ void addFrames(Catalogue& catalogue) {
     const auto edge = [](double reach, Ink (*shader)(Spot)) {
         return [=] { return border(EDGE_SIDE, reach, shader); };
     };
-    catalogue.insert(
-        catalogue.end(),
-        {
-            picture("frames/CleanPolaroid.png", [] { return instantPrint(EDGE_SIDE, 0); }),
-            picture("frames/DirtyPolaroid1.png", [] { return instantPrint(ORNAMENT_SIDE, 1); }),
-            picture("frames/DirtyFrame1.png", [] { return border(ORNAMENT_SIDE, 0.1, parchment); }),
-            picture("frames/DirtyFrame2.png", [] { return border(ORNAMENT_SIDE, 0.08, albumPrint); }),
-            picture("frames/ClassicWhite.png",
-                    [] {
-                        return moulding({0.06, 0xFAF8F2, 0xF0ECE2, 2, 70});
-                    }),
-            picture("frames/ClassicRed.png",
-                    [] {
-                        return moulding({0.105, 0x8E1620, 0xE0B24C, 1, 40});
-                    }),
-            picture("frames/ClassicBlack.png",
-                    [] {
-                        return moulding({0.105, 0x1E1E22, 0xC9CCD2, 5, 56});
-                    }),
-            picture("frames/Torn1.png", edge(0.07, matte)),
-            picture("frames/Torn2.png", edge(0.12, painted)),
-            picture("frames/Torn3.png", edge(0.12, fuzzy)),
-            picture("frames/Torn4.png", edge(0.11, torn)),
-            picture("frames/Grunge1.png", edge(0.08, darkroom)),
-            picture("frames/Grunge2.png", edge(0.15, filmStrip)),
-            picture("frames/Grunge3.png", edge(0.16, burnt)),
-            picture("frames/Grunge4.png", flaking),
-            picture("frames/Cartoon1.png", cartoon),
-            picture("frames/Leaves.png", leaves),
-            picture("frames/Balloons.png", balloons),
-        });
+    Catalogue frames{
+        picture("frames/CleanPolaroid.png", [] { return instantPrint(EDGE_SIDE, 0); }),
+        picture("frames/DirtyPolaroid1.png", [] { return instantPrint(ORNAMENT_SIDE, 1); }),
+        picture("frames/DirtyFrame1.png", [] { return border(ORNAMENT_SIDE, 0.1, parchment); }),
+        picture("frames/DirtyFrame2.png", [] { return border(ORNAMENT_SIDE, 0.08, albumPrint); }),
+        picture("frames/ClassicWhite.png",
+                [] {
+                    return moulding({0.06, 0xFAF8F2, 0xF0ECE2, 2, 70});
+                }),
+        picture("frames/ClassicRed.png",
+                [] {
+                    return moulding({0.105, 0x8E1620, 0xE0B24C, 1, 40});
+                }),
+        picture("frames/ClassicBlack.png",
+                [] {
+                    return moulding({0.105, 0x1E1E22, 0xC9CCD2, 5, 56});
+                }),
+        picture("frames/Torn1.png", edge(0.07, matte)),
+        picture("frames/Torn2.png", edge(0.12, painted)),
+        picture("frames/Torn3.png", edge(0.12, fuzzy)),
+        picture("frames/Torn4.png", edge(0.11, torn)),
+        picture("frames/Grunge1.png", edge(0.08, darkroom)),
+        picture("frames/Grunge2.png", edge(0.15, filmStrip)),
+        picture("frames/Grunge3.png", edge(0.16, burnt)),
+        picture("frames/Grunge4.png", flaking),
+        picture("frames/Cartoon1.png", cartoon),
+        picture("frames/Leaves.png", leaves),
+        picture("frames/Balloons.png", balloons),
+    };
+    for (Artwork& frame : frames) {
+        frame.miniaturePath = "miniature-" + frame.path;
+        catalogue.push_back(std::move(frame));
+    }
 }
 
 }

@@ -25,8 +25,12 @@ bool write(const QString& path, const QByteArray& bytes) {
 
 QByteArray resourceList(const Catalogue& catalogue) {
     QString list = "<RCC><qresource prefix=\"/generated\">\n";
-    for (const Artwork& artwork : catalogue)
-        list += "<file>" + artwork.path + "</file>\n";
+    for (const Artwork& artwork : catalogue) {
+        for (const QString& path : {artwork.path, artwork.miniaturePath}) {
+            if (!path.isEmpty())
+                list += "<file>" + path + "</file>\n";
+        }
+    }
     return (list + "</qresource></RCC>\n").toUtf8();
 }
 
@@ -51,7 +55,11 @@ int main(int argc, char** argv) {
 
     std::atomic<bool> isComplete = true;
     QtConcurrent::blockingMap(catalogue, [&](const Artwork& artwork) {
-        if (!write(output.filePath(artwork.path), artwork.make()))
+        const QByteArray bytes = artwork.make();
+        if (!write(output.filePath(artwork.path), bytes))
+            isComplete = false;
+        if (!artwork.miniaturePath.isEmpty() &&
+            !write(output.filePath(artwork.miniaturePath), miniature(bytes)))
             isComplete = false;
     });
     return isComplete && write(output.filePath("index.qrc"), resourceList(catalogue)) ? EXIT_SUCCESS

@@ -101,7 +101,7 @@ void drawArtFrame(Bitmap& data, const ArtRecipe& recipe, Rgb color) {
     const auto framed = Bitmap::create(data.size(), data.alpha(), opaque(recipe.background));
     draw(*framed, data, {.transform = QTransform(scale, 0, 0, scale, inset.width(), inset.height())});
 
-    const auto art = assets::frame(recipe.art);
+    const auto art = assets::frame(recipe.art, data.size());
     draw(*framed, *art,
          {.transform = QTransform::fromScale(size.width() / art->width(), size.height() / art->height()),
           .tint = recipe.coloring == Coloring::Tinted ? std::optional(color) : std::nullopt});
@@ -117,6 +117,13 @@ void ImageBorders::apply(const QString& type, Bitmap& data, Rgb color) {
         borderOverlay(data, PLAIN_CORNER_RADIUS, color, plain->margin, plain->blurAmount);
     else if (art != std::end(ART_RECIPES))
         drawArtFrame(data, *art, color);
+}
+
+bool ImageBorders::takesColor(const QString& type) {
+    if (const auto* art = std::ranges::find(ART_RECIPES, type, &ArtRecipe::name);
+        art != std::end(ART_RECIPES))
+        return art->coloring == Coloring::Tinted;
+    return std::ranges::find(PLAIN_RECIPES, type, &PlainRecipe::name) != std::end(PLAIN_RECIPES);
 }
 
 void ImageBorders::borderOverlay(Bitmap& target, double cornerRadius, Rgb color, double margin,

@@ -37,6 +37,7 @@ public:
     /// Draws a frame into `data`. The plain and the torn frames take `color`. An unknown name changes
     /// nothing, and neither does `PATTERNS`, which `borderUnderlay` draws.
     static void apply(const QString& type, Bitmap& data, Rgb color = WHITE);
+    [[nodiscard]] static bool takesColor(const QString& type);
 
     /// A frame of one colour, `margin` times the shorter side wide. The corners of its window are circles of
     /// 5 x `cornerRadius` frame widths across, and it is blurred by `blurAmount` times the longer side.
