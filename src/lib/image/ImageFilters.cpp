@@ -3,7 +3,6 @@
 #include "geom/ColorMatrix.h"
 #include "lib/image/ImageProcessing.h"
 #include "lib/image/TextureFilters.h"
-#include "platform/graphics/Compositing.h"
 
 namespace brimlux::inline lib {
 namespace {
@@ -13,21 +12,13 @@ using enum BlendMode;
 
 constexpr Rgb MORNING_ORANGE = 0xFFA311;
 
-void wash(Bitmap& target, Rgb color, double opacity) {
-    const auto swatch = Bitmap::create({1, 1}, Alpha::Opaque, opaque(color));
-    draw(target, *swatch,
-         {.transform = QTransform::fromScale(target.width(), target.height()),
-          .alpha = opacity,
-          .smooth = false});
-}
-
 void awake(Bitmap& target, const Bitmap& source, double strength) {
     ColorMatrix matrix;
     matrix.adjustBrightness(-0.1 * strength);
     matrix.adjustContrast(0.5 + 0.3 * strength);
     matrix.adjustSaturation(0.8 - 0.3 * strength);
     applyColorMatrix(target, source, matrix.filter());
-    wash(target, MORNING_ORANGE, 0.15 + 0.1 * strength);
+    ImageProcessing::wash(target, MORNING_ORANGE, 0.15 + 0.1 * strength);
     TextureFilters::apply(TextureFilters::VIGNETTE, target, 0.15 + 0.35 * strength, Multiply);
     TextureFilters::apply(TextureFilters::SHINE, target, 0.2 * strength, Normal);
 }

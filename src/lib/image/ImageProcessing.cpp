@@ -97,6 +97,14 @@ void ImageProcessing::vintage(Bitmap& target, double age, double vignette, doubl
     TextureFilters::apply(TextureFilters::VIGNETTE, target, vignette);
 }
 
+void ImageProcessing::wash(Bitmap& target, Rgb color, double opacity) {
+    const auto swatch = Bitmap::create({1, 1}, Alpha::Opaque, opaque(color));
+    draw(target, *swatch,
+         {.transform = QTransform::fromScale(target.width(), target.height()),
+          .alpha = opacity,
+          .smooth = false});
+}
+
 void ImageProcessing::emboss(Bitmap& target) {
     filterChannels(target, imageprocessing::Emboss());
 }

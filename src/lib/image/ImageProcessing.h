@@ -30,6 +30,9 @@ public:
     /// Faded colours under film grain and a vignette. `noise` may exceed 1.
     static void vintage(Bitmap& target, double age = 0.15, double vignette = 0.25, double noise = 0.45);
 
+    /// Lays a colour over the whole picture.
+    static void wash(Bitmap& target, Rgb color, double opacity);
+
     /// These four leave every pixel opaque.
     static void emboss(Bitmap& target);
     static void invert(Bitmap& target);

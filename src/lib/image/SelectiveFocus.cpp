@@ -1,0 +1,67 @@
+#include "lib/image/SelectiveFocus.h"
+
+#include "lib/image/ImageProcessing.h"
+#include "platform/graphics/Blur.h"
+#include "platform/graphics/Compositing.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Resample.h"
+
+#include <cmath>
+
+namespace brimlux::inline lib {
+namespace {
+
+constexpr int BLUR_PASSES = 3;
+constexpr double COLOR_SHIFT_DEAD_ZONE = 0.1;
+/// The share of a disc's radius that is fully sharp.
+constexpr double SHARP_CORE = 150.0 / 255;
+/// The steep rise beside a band: its length as a share of the picture, and the opacity that it reaches.
+constexpr double RAMP_LENGTH = 20.0 / 255;
+constexpr double RAMP_OPACITY = 0.8;
+
+/// The opacity at `distance` outside a line that lies `room` from the edge, both as shares of the picture.
+double opacityBeside(double distance, double room) {
+    const double ramp = std::min(RAMP_LENGTH, room);
+    if (distance <= ramp)
+        return RAMP_OPACITY * distance / ramp;
+    return std::lerp(RAMP_OPACITY, 1, (distance - ramp) / (room - ramp));
+}
+
+}
+
+Ref<Bitmap> discMask(QSize size, QPointF centre, double diameter) {
+    auto mask = Bitmap::create(size);
+    Graphics shape;
+    shape.beginFill(RadialGradientFill{centre, diameter / 2, {{SHARP_CORE, BLACK, 0}, {1, BLACK, 1}}});
+    shape.drawRect(mask->rect());
+    shape.endFill();
+    shape.drawInto(*mask);
+    return mask;
+}
+
+// A drawn linear gradient will not do: over a tall picture it drifts by more than a hundredth of the height.
+Ref<Bitmap> bandMask(QSize size, Qt::Orientation direction, double start, double end) {
+    const auto profile =
+        Bitmap::create(direction == Qt::Horizontal ? QSize(1, size.height()) : QSize(size.width(), 1));
+    const std::span pixels = profile->editPixels();
+    for (std::size_t index = 0; index < pixels.size(); ++index) {
+        const double place = (index + 0.5) / pixels.size();
+        const double opacity = place < start ? opacityBeside(start - place, start)
+                               : place > end ? opacityBeside(place - end, 1 - end)
+                                             : 0;
+        pixels[index] = packArgb(qRound(255 * opacity), 0, 0, 0);
+    }
+    return resized(*profile, size);
+}
+
+void blurThroughMask(Bitmap& picture, const Bitmap& mask, double blurAmount, double colorShift) {
+    const auto blurred = picture.clone();
+    blur(*blurred, picture, {blurAmount, blurAmount, BLUR_PASSES});
+    if (std::abs(colorShift) > COLOR_SHIFT_DEAD_ZONE) {
+        Bitmap& faded = colorShift < 0 ? picture : *blurred;
+        ImageProcessing::lowSaturation(faded, faded, 1 - 2 * std::abs(colorShift));
+    }
+    copyThroughMask(picture, *blurred, mask);
+}
+
+}
