@@ -14,6 +14,8 @@
 #include "app/menus/ExtrasMenuMediator.h"
 #include "app/menus/StickersMenuMediator.h"
 #include "app/menus/TopMenuMediator.h"
+#include "app/menus/thumbnails/BordersMenuMediator.h"
+#include "app/menus/thumbnails/FiltersMenuMediator.h"
 #include "app/views/EditViewMediator.h"
 
 namespace brimlux::app {
@@ -43,6 +45,8 @@ void MainContext::mapViews() {
     mapView<TopMenu, TopMenuMediator>();
     mapView<EditView, EditViewMediator>();
     mapView<BasicToolsMenu, BasicToolsMenuMediator>();
+    mapView<FiltersMenu, FiltersMenuMediator>();
+    mapView<BordersMenu, BordersMenuMediator>();
     mapView<ExtrasMenu, ExtrasMenuMediator>();
     mapView<StickersMenu, StickersMenuMediator>();
 }

@@ -1,16 +1,31 @@
 #include "app/editors/EditorFactory.h"
 
+#include "app/editors/adjustments/AutoCorrectEditor.h"
 #include "app/editors/adjustments/BrightnessEditor.h"
+#include "app/editors/adjustments/ColorChannelsEditor.h"
+#include "app/editors/adjustments/ColorEditor.h"
+#include "app/editors/adjustments/SharpnessEditor.h"
+#include "app/editors/borders/AdvancedBorderEditor.h"
+#include "app/editors/borders/BasicBorderEditor.h"
+#include "app/editors/borders/BgFillEditor.h"
 #include "app/editors/drawing/DrawingEditor.h"
+#include "app/editors/filters/BasicFilterEditor.h"
+#include "app/editors/filters/NoiseFilterEditor.h"
+#include "app/editors/filters/TextureFilterEditor.h"
 #include "app/editors/layers/ImageLayerEditor.h"
 #include "app/editors/layers/MemeEditor.h"
 #include "app/editors/layers/SpeechLayerEditor.h"
 #include "app/editors/layers/TextLayerEditor.h"
+#include "app/editors/lenses/FishEyeEditor.h"
+#include "app/editors/lenses/FocusEditor.h"
+#include "app/editors/lenses/TiltShiftEditor.h"
 #include "app/editors/retouch/BlemishEditor.h"
 #include "app/editors/retouch/RedEyeEditor.h"
 #include "app/editors/retouch/TeethWhiteningEditor.h"
 #include "app/menus/BasicToolsMenuTypes.h"
 #include "app/menus/ExtrasMenuTypes.h"
+#include "lib/image/ImageBorders.h"
+#include "lib/image/ImageFilters.h"
 
 namespace brimlux::app {
 namespace {
@@ -44,6 +59,19 @@ constexpr std::initializer_list<EditorRow> EDITORS{
     {Request::EXTRAS, ExtrasMenuTypes::MEME, editor<MemeEditor>},
     {Request::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, editor<SpeechLayerEditor, &Request::image>},
     {Request::BASIC, BasicToolsMenuTypes::BRIGHTNESS, editor<BrightnessEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::AUTOFIX, editor<AutoCorrectEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::COLOR, editor<ColorEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::SHARPNESS, editor<SharpnessEditor>},
+    {Request::EXTRAS, ExtrasMenuTypes::COLOR_CHANNELS, editor<ColorChannelsEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::FOCUS, editor<FocusEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::TILT_SHIFT, editor<TiltShiftEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::FISH_EYE, editor<FishEyeEditor>},
+    {Request::FILTER, ImageFilters::TEXTURE.latin1(), editor<TextureFilterEditor>},
+    {Request::FILTER, ImageFilters::NOISE.latin1(), editor<NoiseFilterEditor>},
+    {Request::FILTER, nullptr, editor<BasicFilterEditor, &Request::editType>},
+    {Request::BORDER, ImageBorders::PATTERNS.latin1(), editor<AdvancedBorderEditor>},
+    {Request::BORDER, nullptr, editor<BasicBorderEditor, &Request::editType>},
+    {Request::EXTRAS, ExtrasMenuTypes::BG_FILL, editor<BgFillEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_TEETH, editor<TeethWhiteningEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_BLEMISH, editor<BlemishEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_REDEYE, editor<RedEyeEditor>},

@@ -5,6 +5,8 @@
 #include "app/menus/ExtrasMenu.h"
 #include "app/menus/ExtrasMenuTypes.h"
 #include "app/menus/StickersMenu.h"
+#include "app/menus/thumbnails/BordersMenu.h"
+#include "app/menus/thumbnails/FiltersMenu.h"
 
 namespace brimlux::app {
 namespace {
@@ -21,6 +23,8 @@ Ref<TileMenu> menu() {
 
 constexpr std::initializer_list<MenuRow> TOOL_MENUS{
     {EditMenuTypes::EDITS, menu<BasicToolsMenu>},
+    {EditMenuTypes::FILTERS, menu<FiltersMenu>},
+    {EditMenuTypes::BORDERS, menu<BordersMenu>},
     {EditMenuTypes::EXTRAS, menu<ExtrasMenu>},
 };
 

@@ -1,0 +1,48 @@
+#include "app/editors/lenses/TiltShiftEditor.h"
+
+#include "app/components/TiltLinesView.h"
+#include "app/views/ImageView.h"
+#include "lib/image/SelectiveFocus.h"
+#include "lib/utils/DeviceUtils.h"
+
+namespace brimlux::app {
+namespace {
+
+/// In pixels of the preview, at a screen scale of 1.
+constexpr double MAX_BLUR = 10;
+/// The result's blur as a multiple of the preview's, for each pixel of the result's width.
+constexpr double RESULT_BLUR_PER_PIXEL = 1.05 / 0.65 / 1000;
+
+}
+
+void TiltShiftEditor::createChildren() {
+    linesView_ = make<TiltLinesView>();
+    linesView_->changed.connect(*this, &TiltShiftEditor::markDirty);
+
+    blurStrength_ = controlsLayer().addSlider("Blur Strength", 0.5);
+    colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
+    controlsLayer().addCheckBox("Vertical", [this](bool isTicked) { linesView_->setVerticalMode(isTicked); });
+
+    // The lines would no longer mark the band on a picture that had moved.
+    imageView().setZoomEnabled(false);
+    imageView().setPanEnabled(false);
+    markDirty();
+}
+
+void TiltShiftEditor::init() {
+    AbstractEditor::init();
+    const QRectF picture = pictureRect();
+    linesView_->setGeometry(picture.x(), picture.y(), picture.width(), picture.height());
+    addOverlay(linesView_);
+}
+
+void TiltShiftEditor::render(Bitmap& target, const Bitmap& source) {
+    const double previewBlur = std::trunc(blurStrength_->position() * MAX_BLUR * DeviceUtils::screenScale());
+    const double blur =
+        isPreview(source) ? previewBlur : previewBlur * RESULT_BLUR_PER_PIXEL * source.width();
+    const auto mask = bandMask(source.size(), linesView_->verticalMode() ? Qt::Vertical : Qt::Horizontal,
+                               linesView_->topRatio(), linesView_->bottomRatio());
+    blurThroughMask(target, *mask, blur, colorShift_->position() - 0.5);
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menus/thumbnails/ThumbnailMenu.h"
+
+namespace brimlux::app {
+
+/// The grid of looks.
+class FiltersMenu final : public ThumbnailMenu {
+private:
+    [[nodiscard]] QStringList tileList() const override;
+    [[nodiscard]] Thumb createThumb(const QString& name, const Bitmap& sourceThumb) const override;
+};
+
+}

@@ -1,0 +1,104 @@
+#include "app/menus/thumbnails/ThumbnailMenu.h"
+
+#include "app/menus/thumbnails/FilterTileButton.h"
+#include "lib/data/TweenConstants.h"
+#include "lib/data/colors/ColorTheme.h"
+#include "lib/utils/DeviceUtils.h"
+#include "lib/utils/TextFields.h"
+#include "lib/view/Placement.h"
+#include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/display/NodeTween.h"
+#include "platform/graphics/Compositing.h"
+
+namespace brimlux::app {
+namespace {
+
+constexpr double NOTICE_FONT_SCALE = 0.75;
+/// In finger units.
+constexpr double CLOSE_BUTTON_HEIGHT = 0.5;
+constexpr Duration FADE_STAGGER = 75ms;
+
+struct Columns {
+    int portrait;
+    int landscape;
+};
+
+constexpr Columns PHONE_COLUMNS{2, 4};
+constexpr Columns TABLET_COLUMNS{3, 6};
+
+/// As much of the picture, from its top-left corner, as has the shape of `size`.
+Ref<Bitmap> cutOut(const Bitmap& picture, QSize size) {
+    const double scale =
+        std::max(1.0 * size.width() / picture.width(), 1.0 * size.height() / picture.height());
+    auto thumb = Bitmap::create(size, picture.alpha());
+    draw(*thumb, picture, {.transform = QTransform::fromScale(scale, scale)});
+    return thumb;
+}
+
+}
+
+void ThumbnailMenu::build() {
+    TileMenu::build();
+    scroller().setScroll(false, true);
+    closeButton_ = addCloseButton();
+
+    const auto notice =
+        TextFields::getBold(NOTICE_FONT_SCALE * DeviceUtils::fontSize(), WHITE, TextAlign::Center);
+    notice->setText("Creating Thumbnails");
+    ColorTheme::colorTextfield(*notice);
+    addChild(notice);
+    loadingText_ = notice;
+}
+
+void ThumbnailMenu::createThumbs(const Bitmap& picture) {
+    clearTiles();
+    gridSizes_.clear();
+    loadingText_->setVisible(true);
+    TRACE << "ThumbQueue -- " << tileList().size();
+    pendingThumbs_ =
+        after(TweenConstants::NORMAL, *this, [this, kept = picture.clone()] { showThumbs(*kept); });
+    updateLayout();
+}
+
+void ThumbnailMenu::showThumbs(const Bitmap& picture) {
+    const auto sourceThumb = cutOut(picture, FilterTileButton::thumbSizeFor(cellSide()));
+    for (Duration delay{}; const QString& name : tileList()) {
+        Thumb thumb = createThumb(name, *sourceThumb);
+        const auto tile = make<FilterTileButton>(name, std::move(thumb.picture));
+        addTile(name, tile);
+        gridSizes_.push_back(thumb.gridSize);
+
+        tile->setAlpha(0);
+        tween(*tile, {.alpha = 1}, {.duration = TweenConstants::NORMAL, .delay = delay});
+        delay += FADE_STAGGER;
+    }
+    loadingText_->setVisible(false);
+    updateLayout();
+}
+
+void ThumbnailMenu::updateLayout() {
+    closeButton_->scaleToHeight(CLOSE_BUTTON_HEIGHT * DeviceUtils::hitSize());
+    centerIn(*closeButton_, {0, 0, viewWidth(), closeButton_->height()});
+    scroller().setY(std::ceil(closeButton_->height()));
+    loadingText_->setWidth(viewWidth());
+    centerIn(*loadingText_, viewRect());
+    TileMenu::updateLayout();
+}
+
+void ThumbnailMenu::positionTiles() {
+    const int side = cellSide();
+    int cell = 0;
+    for (std::size_t index = 0; index < gridSizes_.size(); ++index) {
+        const auto [row, column] = std::div(cell, columnCount());
+        buttonList()[index]->setGeometry(column * side, row * side, gridSizes_[index] * side, side);
+        cell += gridSizes_[index];
+    }
+}
+
+int ThumbnailMenu::columnCount() const {
+    const Columns columns = DeviceUtils::isTablet() ? TABLET_COLUMNS : PHONE_COLUMNS;
+    return isPortrait() ? columns.portrait : columns.landscape;
+}
+
+}
