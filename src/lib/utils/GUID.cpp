@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QUuid>
 
-#include <limits>
-
 namespace brimlux::inline lib {
 namespace {
 

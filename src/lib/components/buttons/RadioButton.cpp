@@ -2,6 +2,7 @@
 
 #include "assets/Skins.h"
 #include "lib/data/colors/AccentColors.h"
+#include "lib/data/colors/ColorTheme.h"
 #include "lib/utils/DeviceUtils.h"
 #include "lib/utils/SpriteUtils.h"
 #include "lib/view/Placement.h"
@@ -19,6 +20,11 @@ struct SharedRing {
     Ref<Bitmap> picture = SpriteUtils::draw(*assets::Skins::RadioBg.load());
 };
 
+Rgb legibleOn(Rgb ground) {
+    constexpr int MID_LEVEL = 128;
+    return qGray(ground) < MID_LEVEL ? WHITE : BLACK;
+}
+
 }
 
 void RadioButton::createChildren() {
@@ -26,6 +32,15 @@ void RadioButton::createChildren() {
     setAlign(TextAlign::Left);
     radioBg_ = add<BitmapNode>(runState<SharedRing>().picture);
     radioBg_->setTint(AccentColors::currentColor());
+}
+
+// On the highlight the ring would vanish, and with some accents so would the theme's text colour.
+void RadioButton::setSelected(bool isSelected) {
+    LabelButton::setSelected(isSelected);
+    const Rgb accent = AccentColors::currentColor();
+    const std::optional<Rgb> ink = isSelected ? std::optional(legibleOn(accent)) : std::nullopt;
+    ColorTheme::colorTextfield(labelText(), ink);
+    radioBg_->setTint(ink.value_or(accent));
 }
 
 void RadioButton::updateLayout() {

@@ -9,6 +9,7 @@ class RadioButton : public LabelButton {
 public:
     using LabelButton::LabelButton;
 
+    void setSelected(bool isSelected) override;
     void updateLayout() override;
 
 protected:

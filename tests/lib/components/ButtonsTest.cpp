@@ -1,0 +1,96 @@
+#include "lib/KitTest.h"
+#include "lib/components/buttons/CheckBoxButton.h"
+#include "lib/components/buttons/ComboBoxButton.h"
+
+namespace brimlux::test {
+namespace {
+
+using ButtonsTest = KitTest;
+
+TEST_F(ButtonsTest, HighlightFollowsThePressUnlessSelected) {
+    const auto button = root().add<BaseButton>();
+    button->setSize(100, 100);
+    int clicks = 0;
+    button->clicked.connect(*this, [&] { ++clicks; });
+
+    press({50, 50});
+    wait(400ms);
+    EXPECT_EQ(button->bgDown().alpha(), 1);
+    moveTo({500, 500});
+    release();
+    wait(400ms);
+    EXPECT_EQ(button->bgDown().alpha(), 0);
+    EXPECT_EQ(clicks, 0);
+
+    button->setSelected(true);
+    tap(*button);
+    wait(400ms);
+    EXPECT_EQ(button->bgDown().alpha(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(ButtonsTest, PlacesIconAndLabel) {
+    startRun({1024, 600}, {"Android", "", 160});
+    ASSERT_EQ(DeviceUtils::padding(), 20);
+    struct Case {
+        QString label;
+        QSize button, picture;
+        QRectF icon;
+    };
+    for (const Case& each : {
+             Case{"Label", {300, 100}, {50, 50}, {20, 30, 40, 40}},
+             Case{"", {100, 300}, {50, 50}, {30, 130, 40, 40}},
+             Case{"", {100, 100}, {500, 50}, {0, 45, 100, 10}},
+             Case{"", {100, 200}, {10, 100}, {40, 0, 20, 200}},
+         }) {
+        const auto button = make<LabelButton>(each.label, make<BitmapNode>(Bitmap::create(each.picture)));
+        button->setSize(each.button.width(), each.button.height());
+        EXPECT_EQ(placeOf(*button->icon()), each.icon);
+        if (!each.label.isEmpty()) {
+            EXPECT_EQ(std::pair(button->labelText().x(), button->labelText().width()),
+                      std::pair(80.0, 200.0));
+        }
+    }
+}
+
+TEST_F(ButtonsTest, ComboBoxCornerStandsOnTheUnderline) {
+    const auto combo = make<ComboBoxButton>("Brush: Fur");
+    combo->setSize(400, 100);
+    const double lineY = combo->underline().y();
+    EXPECT_EQ(placeOf(combo->underline()), QRectF(20, lineY, 360, 1));
+    EXPECT_EQ(placeOf(combo->corner()), QRectF(360, lineY - 20, 20, 20));
+    EXPECT_NEAR(combo->labelText().y() + combo->labelText().textHeight(), lineY - 5, 1);
+}
+
+TEST_F(ButtonsTest, CheckBoxTogglesBeforeItsOwnerHearsAndKeepsNoHighlight) {
+    const auto box = root().add<CheckBoxButton>("Sharpen");
+    box->setSize(400, 100);
+    std::vector<bool> seen;
+    box->clicked.connect(*this, [&] { seen.push_back(box->isSelected()); });
+    for (int count = 0; count < 3; ++count)
+        tap(*box);
+    wait(400ms);
+    EXPECT_THAT(seen, testing::ElementsAre(true, false, true));
+    EXPECT_EQ(box->bgDown().alpha(), 0);
+}
+
+TEST_F(ButtonsTest, BarSharesItsWidthAndReportsLabels) {
+    const auto bar = root().add<ButtonBar>();
+    bar->setButtons({"Old"});
+    bar->setButtons({"Discard", "Apply"});
+    bar->setSize(301, 80);
+    EXPECT_EQ(placeOf(*bar->buttonList()[1]), QRectF(150, 0, 150, 80));
+    EXPECT_TRUE(bar->buttonList()[0]->divider().isVisible());
+    EXPECT_FALSE(bar->buttonList()[1]->divider().isVisible());
+
+    QStringList heard;
+    bar->buttonClicked.connect(*this, [&](const ButtonEvent& event) { heard << event.label; });
+    tap({200, 40});
+    tap({100, 40});
+    EXPECT_EQ(heard, (QStringList{"Apply", "Discard"}));
+}
+
+}
+
+}

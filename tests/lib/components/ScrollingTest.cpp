@@ -1,0 +1,90 @@
+#include "lib/KitTest.h"
+#include "lib/components/OptionsMenu.h"
+#include "lib/utils/SpriteUtils.h"
+
+namespace brimlux::test {
+namespace {
+
+class ScrollerTest : public KitTest {
+protected:
+    ScrollerTest() { scroller->setSize(500, 100); }
+
+    Ref<Node> content = SpriteUtils::getUnderlay(BLACK, 1, 2000, 100);
+    Ref<MaskedTouchScroller> scroller = root().add<MaskedTouchScroller>(content, false, true);
+};
+
+TEST_F(ScrollerTest, ResistsBeyondItsBoundsAndSlidesBack) {
+    press({100, 50});
+    for (const auto& [finger, expected] : {std::pair{120, 20}, {130, 23}, {133, 23}, {128, 18}}) {
+        moveTo(QPointF(finger, 80));
+        EXPECT_EQ(content->position(), QPointF(expected, 0));
+    }
+    release();
+    EXPECT_TRUE(scroller->isScrolling());
+    wait(400ms);
+    EXPECT_EQ(content->x(), 0);
+    EXPECT_FALSE(scroller->isScrolling());
+}
+
+TEST_F(ScrollerTest, GlidesOnlyAfterAFlick) {
+    struct Case {
+        double move;
+        Duration pause;
+        double rest;
+    };
+    // Moves of 30 x 0.96^n while they are at least 1 add up to 726.
+    for (const Case& each : {Case{30, 50ms, -30}, Case{30, 10ms, -756}, Case{300, 10ms, -1500}}) {
+        content->setX(0);
+        press({400, 50});
+        moveTo({400 - each.move, 50});
+        wait(each.pause + 1us);
+        release();
+        wait(3s);
+        EXPECT_EQ(content->x(), each.rest);
+        EXPECT_TRUE(isIdle());
+    }
+}
+
+TEST_F(ScrollerTest, FollowsASlowFinger) {
+    press({400, 50});
+    for (double x = 390; x >= 380; x -= 0.5)
+        moveTo({x, 50});
+    EXPECT_EQ(content->x(), -20);
+}
+
+class OptionsMenuTest : public KitTest {
+protected:
+    OptionsMenuTest() {
+        startRun({720, 1280}, {"Android", "", 261});
+        menu = root().add<OptionsMenu>(QString("a b c d e f g h i j").split(' '));
+        menu->setSize(300, 500);
+    }
+
+    Ref<OptionsMenu> menu;
+};
+
+TEST_F(OptionsMenuTest, KeepsTheSelectedRowInSecondPlace) {
+    ASSERT_EQ(DeviceUtils::hitSize(), 100);
+    for (const auto& [index, y] : {std::pair{4, -300}, {9, -502}, {0, 0}, {-1, 0}, {10, 0}}) {
+        menu->setSelectedIndex(index);
+        EXPECT_EQ(menu->container().y(), y) << index;
+        menu->setWidth(280);
+        EXPECT_EQ(menu->container().y(), y) << index;
+    }
+}
+
+TEST_F(OptionsMenuTest, ATapChoosesAndADragDoesNot) {
+    QStringList heard;
+    menu->changed.connect(*this, [&](const ChangeEvent<QString>& choice) { heard << choice.newValue; });
+    press({100, 250});
+    moveTo({100, 150});
+    wait(100ms);
+    release();
+    tap({100, 250});
+    tap({100, 550});
+    EXPECT_EQ(heard, QStringList{"d"});
+}
+
+}
+
+}

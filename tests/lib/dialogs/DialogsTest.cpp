@@ -1,0 +1,180 @@
+#include "lib/KitTest.h"
+#include "lib/data/Strings.h"
+#include "lib/dialogs/ColorButton.h"
+#include "lib/dialogs/ColorDialog.h"
+#include "lib/dialogs/OptionsDialog.h"
+#include "lib/dialogs/TileDialog.h"
+
+namespace brimlux::test {
+namespace {
+
+constexpr QPointF BESIDE(2, 2);
+
+class DialogsTest : public KitTest {
+protected:
+    Ref<TitleDialog> show(const QString& title, DialogOptions options = {}) {
+        auto dialog = make<TitleDialog>(400, 400, title);
+        dialog->closed.connect(*this, [this, title] { closed << title; });
+        DialogManager::addDialog(dialog, options);
+        return dialog;
+    }
+
+    void tapButton(int index) {
+        tap(*std::dynamic_pointer_cast<BaseDialog>(DialogManager::currentDialog())
+                 ->buttonContainer()
+                 .buttonList()
+                 .at(index));
+    }
+
+    QStringList closed;
+};
+
+TEST_F(DialogsTest, ClosedIsSentOnceWhateverTheRoute) {
+    show("replaced");
+    const auto locked = show("locked", {.lockModal = true});
+    show("beside", {.removeExisting = false});
+    tap(BESIDE);
+    tap(BESIDE);
+    EXPECT_EQ(DialogManager::currentDialog(), locked);
+
+    const WeakRef<Dialog> top = show("top", {.removeExisting = false});
+    DialogManager::removeDialogs();
+    DialogManager::removeDialog(*locked);
+    EXPECT_EQ(closed, (QStringList{"replaced", "beside", "top", "locked"}));
+    EXPECT_TRUE(top.expired());
+    EXPECT_EQ(root().numChildren(), 0);
+}
+
+TEST_F(DialogsTest, ADialogOpenedByAnotherOnesClosingStays) {
+    DialogManager::alert("Saved", "Done")->closed.connect(*this, [this] { show("next"); });
+    tapButton(0);
+    EXPECT_NE(DialogManager::currentDialog(), nullptr);
+    EXPECT_EQ(root().numChildren(), 2);
+}
+
+TEST_F(DialogsTest, NothingBeneathHearsOfPressesWhileOneIsOpen) {
+    const auto button = root().add<BaseButton>();
+    button->setSize(100, 100);
+    int heard = 0;
+    button->clicked.connect(*this, [&] { ++heard; });
+    root().on(PointerEvent::PRESS, *this, [&] { ++heard; });
+    show("modal");
+    tap(BESIDE);
+    EXPECT_EQ(heard, 0);
+    tap(BESIDE);
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(DialogsTest, NarrowsAndCentres) {
+    struct Case {
+        QSize view, dialog;
+        double scale;
+        QRectF place;
+    };
+    for (const Case& each : {
+             Case{{720, 1280}, {832, 499}, 1, {36, 390, 648, 499}},
+             Case{{720, 400}, {720, 403}, 1, {0, -2, 720, 403}},
+             Case{{480, 800}, {400, 250}, 0.6, {120, 325, 400, 250}},
+             Case{{320, 480}, {450, 350}, 0.6, {25, 135, 450, 350}},
+         }) {
+        DialogManager::setSize(each.view.width(), each.view.height());
+        const auto dialog = make<BaseDialog>(each.dialog.width(), each.dialog.height());
+        dialog->setScale(each.scale);
+        DialogManager::addDialog(dialog);
+        EXPECT_EQ(placeOf(*dialog), each.place);
+    }
+}
+
+TEST_F(DialogsTest, ButtonsShareTheBottomRow) {
+    const auto dialog = make<BaseDialog>(400, 250);
+    dialog->setButtonHeight(50);
+    dialog->setButtons({"a", "b", "c"});
+    EXPECT_EQ(dialog->buttonContainer().buttonList()[2]->container().boundsIn(*dialog),
+              QRectF(265, 199, 132, 50));
+}
+
+TEST_F(DialogsTest, AMessageNeverRunsIntoTheButtons) {
+    startRun({320, 480}, {"Android", "", 160});
+    for (const int sentences : {1, 8, 60}) {
+        const auto dialog =
+            DialogManager::alert("Error", QString("Something went wrong. ").repeated(sentences));
+        const TextField& message = dialog->messageText();
+        EXPECT_LT(message.y() + message.textHeight(), dialog->buttonContainer().y()) << sentences;
+        EXPECT_TRUE(stage().rect().contains(placeOf(*dialog))) << sentences;
+        EXPECT_EQ(dialog->height() == 250, sentences == 1) << sentences;
+    }
+}
+
+TEST_F(DialogsTest, ShrinksToItsText) {
+    const auto dialog = make<TitleDialog>(600, 900, "Title", "Message");
+    dialog->setButtons({Strings::OK});
+    dialog->shrinkToText();
+    const TextField& message = dialog->messageText();
+    EXPECT_NEAR(dialog->buttonContainer().y(), message.y() + message.textHeight() + 20, 1);
+    EXPECT_EQ(dialog->height(), dialog->buttonContainer().y() + dialog->buttonHeight() + 1);
+}
+
+TEST_F(DialogsTest, AnOwnerMayCloseTheOptionsWhileItHearsTheChoice) {
+    auto dialog = make<OptionsDialog>(600, 700, "Open", QStringList{"Camera", "Gallery"});
+    dialog->setButtons({Strings::CANCEL});
+    QString chosen;
+    dialog->buttonClicked.connect(*this, [&](const ButtonEvent& event) {
+        DialogManager::removeDialogs();
+        chosen = event.label;
+    });
+    DialogManager::addDialog(dialog);
+    const QPointF second = centreOf(*dialog->optionsMenu().buttonList()[1]);
+    dialog.reset();
+    tap(second);
+    EXPECT_EQ(chosen, "Gallery");
+}
+
+TEST_F(DialogsTest, TilesFormAGridAndOnlyATapPicks) {
+    std::vector<Ref<Node>> pictures(7);
+    std::ranges::generate(pictures, [] { return make<BitmapNode>(Bitmap::create({8, 8})); });
+    const auto dialog = make<TileDialog>(pictures);
+    dialog->setSize(300, 350);
+    dialog->setButtons({Strings::CANCEL});
+    DialogManager::addDialog(dialog);
+    EXPECT_EQ(placeOf(*dialog->tileList()[5]), QRectF(200, 90, 90, 90));
+    EXPECT_EQ(placeOf(*dialog->tileList()[6]), QRectF(0, 180, 90, 90));
+
+    QStringList heard;
+    dialog->buttonClicked.connect(*this, [&](const ButtonEvent& event) { heard << event.label; });
+    const QPointF start = centreOf(*dialog->tileList()[4]);
+    press(start);
+    moveTo(start - QPointF(0, 20));
+    release();
+    EXPECT_EQ(dialog->currentSticker(), nullptr);
+    tap(*dialog->tileList()[4]);
+    EXPECT_EQ(heard, QStringList{""});
+    EXPECT_EQ(dialog->currentSticker(), pictures[4]);
+}
+
+TEST_F(DialogsTest, ColorButtonAnnouncesOnlyAConfirmedColour) {
+    const auto button = root().add<ColorButton>();
+    button->setSize(300, 100);
+    std::vector<Argb> heard;
+    button->changed.connect(*this,
+                            [&](const ChangeEvent<Argb>& change) { heard.push_back(change.newValue); });
+    const auto pick = [&] {
+        tap(*button);
+        const auto dialog = std::dynamic_pointer_cast<ColorDialog>(DialogManager::currentDialog());
+        tap(dialog->panel().toStage({100, 100}));
+        return dialog->color();
+    };
+
+    pick();
+    tapButton(0);
+    tap(*button);
+    tapButton(1);
+    const Argb picked = pick();
+    tapButton(1);
+    EXPECT_THAT(heard, testing::ElementsAre(opaque(BLACK), picked));
+    EXPECT_NE(picked, opaque(BLACK));
+    EXPECT_EQ(shownAt({265, 50}), rgbOf(picked));
+}
+
+}
+
+}
