@@ -7,6 +7,7 @@
 #include "app/commands/EditImageCommand.h"
 #include "app/commands/OpenImageCommand.h"
 #include "app/commands/ResizeAppCommand.h"
+#include "app/commands/SaveImageCommand.h"
 #include "app/commands/SettingsCommand.h"
 #include "app/commands/ShowStickersCommand.h"
 #include "app/commands/StartupCommand.h"
@@ -17,6 +18,7 @@
 #include "app/menus/thumbnails/BordersMenuMediator.h"
 #include "app/menus/thumbnails/FiltersMenuMediator.h"
 #include "app/views/EditViewMediator.h"
+#include "app/views/SaveViewMediator.h"
 
 namespace brimlux::app {
 
@@ -44,6 +46,7 @@ void MainContext::mapViews() {
     mapView<MainView, MainViewMediator>();
     mapView<TopMenu, TopMenuMediator>();
     mapView<EditView, EditViewMediator>();
+    mapView<SaveView, SaveViewMediator>();
     mapView<BasicToolsMenu, BasicToolsMenuMediator>();
     mapView<FiltersMenu, FiltersMenuMediator>();
     mapView<BordersMenu, BordersMenuMediator>();
@@ -57,6 +60,7 @@ void MainContext::mapCommands() {
     mapEvent<SettingsCommand>(SettingsEvent::SAVE, SettingsEvent::LOAD);
     mapEvent<ChangeColorCommand>(ChangeColorEvent::CHANGE_ACCENT);
     mapEvent<ChangeViewCommand>(ChangeViewEvent::CHANGE, ChangeViewEvent::BACK);
+    mapEvent<SaveImageCommand>(SaveImageEvent::SAVE_IMAGE);
     mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA);
     mapEvent<ShowStickersCommand>(ShowStickersEvent::SHOW_DIALOG);
     mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);

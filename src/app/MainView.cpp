@@ -3,6 +3,7 @@
 #include "app/menus/EditMenu.h"
 #include "app/menus/TopMenu.h"
 #include "app/views/EditView.h"
+#include "app/views/SaveView.h"
 #include "lib/components/ViewStack.h"
 #include "lib/data/TweenConstants.h"
 #include "lib/dialogs/DialogManager.h"
@@ -48,6 +49,8 @@ void MainView::show(ViewTypes viewType) {
     if (viewType == ViewTypes::Edit) {
         editView_ = make<EditView>();
         viewStack_->push(editView_, false);
+    } else {
+        viewStack_->push(make<SaveView>());
     }
 }
 

@@ -40,6 +40,10 @@ inline constexpr Skin ToolTile{
     .path = "skins/ToolTile", .parts = {"bg"}, .textFields = {"labelText"}, .frames = {"black", "white"}};
 /// Twelve still spokes around the origin, to be turned clockwise in steps of 30 degrees.
 inline constexpr Skin SegmentedSpinner{"skins/SegmentedSpinner"};
+inline constexpr Skin SaveDialogContent{.path = "skins/SaveDialogContent",
+                                        .parts = {"lockIcon"},
+                                        .textFields = {"widthText", "heightText"},
+                                        .frames = {"locked", "unlocked"}};
 inline constexpr Skin RadioBg{"skins/RadioBg"};
 inline constexpr Skin ButtonBarBg{"skins/ButtonBarBg"};
 inline constexpr Skin LargeCircleMarker{"skins/LargeCircleMarker"};
@@ -89,14 +93,14 @@ inline constexpr Skin IconLove{"tools/IconLove"};
 inline constexpr Skin IconHoliday{"tools/IconHoliday"};
 
 inline constexpr std::array ALL{
-    Logo,           LabelButtonSkin,   SliderSkin,     ToolTile,        SegmentedSpinner, RadioBg,
-    ButtonBarBg,    LargeCircleMarker, RotateIconLeft, RotateIconRight, FlipIconHz,       FlipIconVt,
-    IconAutoFix,    IconCrop,          IconStraighten, IconBrightness,  IconColor,        IconTeeth,
-    IconBlemishFix, IconRedEye,        IconFocus,      IconTileShift,   IconFishEye,      IconSharpness,
-    IconRotate,     IconAddImage,      IconStickers,   IconPointer,     IconAttention,    IconSketch,
-    IconText,       IconMemeMaker,     IconRGB,        IconSpeech,      IconBgFill,       IconPixel,
-    IconMeme,       IconEyes,          IconMouth,      IconHair,        IconMoustache,    IconHat,
-    IconLove,       IconHoliday};
+    Logo,           LabelButtonSkin,   SliderSkin,       ToolTile,        SegmentedSpinner, RadioBg,
+    ButtonBarBg,    LargeCircleMarker, RotateIconLeft,   RotateIconRight, FlipIconHz,       FlipIconVt,
+    IconAutoFix,    IconCrop,          IconStraighten,   IconBrightness,  IconColor,        IconTeeth,
+    IconBlemishFix, IconRedEye,        IconFocus,        IconTileShift,   IconFishEye,      IconSharpness,
+    IconRotate,     IconAddImage,      IconStickers,     IconPointer,     IconAttention,    IconSketch,
+    IconText,       IconMemeMaker,     IconRGB,          IconSpeech,      IconBgFill,       IconPixel,
+    IconMeme,       IconEyes,          IconMouth,        IconHair,        IconMoustache,    IconHat,
+    IconLove,       IconHoliday,       SaveDialogContent};
 
 }
 

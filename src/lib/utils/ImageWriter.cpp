@@ -1,0 +1,76 @@
+#include "lib/utils/ImageWriter.h"
+
+#include "lib/utils/DeviceUtils.h"
+#include "lib/utils/GUID.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/storage/Files.h"
+
+namespace brimlux::inline lib {
+namespace {
+
+// How much of the end of a file's URL the user is shown, in characters.
+constexpr int TARGET_NAME_LENGTH = 31;
+constexpr int DESKTOP_NAME_LENGTH = 100;
+
+QString endingOf(const QString& path) {
+    return path.section('/', -1).section('.', 1).section('.', -1).toLower();
+}
+
+// An ending that promises a format we do not write gets ".jpg" after it. The user has agreed to replace only
+// the file that they named, so the longer name must be a free one.
+QString withTruthfulEnding(const QString& path) {
+    if (QStringList{"", "png", "jpg", "jpeg"}.contains(endingOf(path)))
+        return path;
+    QString longer = path + ".jpg";
+    for (int copy = 2; fileExists(longer); ++copy)
+        longer = path + '-' + QString::number(copy) + ".jpg";
+    return longer;
+}
+
+QString urlTail(const QString& path, int length) {
+    return QUrl::fromLocalFile(path).toString().right(length);
+}
+
+Result<> writeToGallery(const Bitmap& picture, const QString& path, int quality) {
+    const Result<> written = ImageWriter::writeFile(picture, path, quality);
+    if (GalleryIndex* gallery = Device::current().galleryIndex(); written && gallery)
+        gallery->index(path);
+    return written;
+}
+
+Result<QString> naming(const QString& place, const Result<>& written) {
+    return written ? Result<QString>(place) : written.error();
+}
+
+}
+
+void ImageWriter::write(const Bitmap& picture, const std::optional<QString>& target, int quality,
+                        const Completion& done) {
+    Device& device = Device::current();
+    if (target) {
+        const QString path = withTruthfulEnding(*target);
+        done(naming(urlTail(path, TARGET_NAME_LENGTH), writeToGallery(picture, path, quality)));
+    } else if (DeviceUtils::onAndroid() || DeviceUtils::onAmazon()) {
+        const QString path = productFolder_ + '/' + uniqueBaseName() + ".jpg";
+        done(naming(productFolder_, writeToGallery(picture, path, BEST_QUALITY)));
+    } else if (PhotoLibrary* library = device.photoLibrary()) {
+        library->add(picture,
+                     {*this, [done](const Result<>& added) { done(naming(" your Camera Roll.", added)); }});
+    } else {
+        const QString path = device.folders().desktop + "/Images/" + uniqueBaseName() + ".png";
+        done(naming(urlTail(path, DESKTOP_NAME_LENGTH), writeFile(picture, path)));
+    }
+}
+
+Result<> ImageWriter::writeFile(const Bitmap& picture, const QString& path, int quality) {
+    const Result<QByteArray> bytes =
+        endingOf(path) == "png" ? encodePng(picture) : encodeJpeg(picture, quality);
+    return bytes ? replaceFile(path, *bytes) : bytes.error();
+}
+
+QString ImageWriter::uniqueBaseName(int numDigits) {
+    return "Brimlux-" + GUID::create().remove('-').left(numDigits);
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/graphics/Bitmap.h"
+
+#include <optional>
+
+namespace brimlux::inline lib {
+
+/// Writes a picture to a chosen file, or to where the platform keeps pictures. A file's content always
+/// matches its ending, and a file that is replaced is replaced atomically.
+class ImageWriter final : public Object {
+public:
+    static constexpr int BEST_QUALITY = 100;
+
+    /// Carries the words that tell the user where the picture went.
+    using Completion = Callback<const Result<QString>&>;
+
+    /// `productFolder` is where pictures go on Android.
+    explicit ImageWriter(QString productFolder) : productFolder_(std::move(productFolder)) {}
+
+    /// `quality`, 0 to 100, is that of a JPEG target. `done` runs once: within the call for a file, later for
+    /// the photo library.
+    void write(const Bitmap& picture, const std::optional<QString>& target, int quality,
+               const Completion& done);
+
+    /// PNG for a path that ends in ".png", else JPEG.
+    static Result<> writeFile(const Bitmap& picture, const QString& path, int quality = BEST_QUALITY);
+
+    /// "Brimlux-" and that many random hexadecimal digits, at most 32.
+    [[nodiscard]] static QString uniqueBaseName(int numDigits = 32);
+
+private:
+    QString productFolder_;
+};
+
+}
