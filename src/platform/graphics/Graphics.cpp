@@ -1,6 +1,7 @@
 #include "platform/graphics/Graphics.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/kernels/Segment.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -66,6 +67,30 @@ QPen toPen(const LineStyle& style) {
     return pen;
 }
 
+using Tool = std::variant<QBrush, QPen>;
+
+void paintPath(QPainter& painter, const QPainterPath& path, const Tool& tool) {
+    if (const auto* pen = std::get_if<QPen>(&tool))
+        painter.strokePath(path, *pen);
+    else if (const auto& brush = std::get<QBrush>(tool); brush.color().alpha() > 0)
+        painter.fillPath(path, brush);
+}
+
+/// The path in pixels, if it is one straight line whose ends stay round and whose width is a pixel or more.
+std::optional<kernels::Segment> asSegment(const QPainterPath& path, const Tool& tool,
+                                          const QTransform& transform) {
+    constexpr double MAX_STRETCH = 0.02;
+    const auto* pen = std::get_if<QPen>(&tool);
+    const double scale = transform.m11();
+    const bool isEven =
+        transform.type() <= QTransform::TxScale && std::abs(transform.m22() - scale) <= MAX_STRETCH * scale;
+    if (!pen || !isEven || path.elementCount() != 2 || pen->capStyle() != Qt::RoundCap ||
+        pen->widthF() * scale < 1)
+        return std::nullopt;
+    return kernels::Segment{transform.map(QLineF(path.elementAt(0), path.elementAt(1))),
+                            pen->widthF() * scale, rgbOf(pen->color().rgb()), pen->color().alphaF()};
+}
+
 }
 
 struct Graphics::Command {
@@ -88,7 +113,7 @@ struct Graphics::Chunk {
 /// Replays commands as paths, each with the brush that fills it or the pen that outlines it.
 class Graphics::Player {
 public:
-    using Sink = std::function<void(const QPainterPath&, const std::variant<QBrush, QPen>&)>;
+    using Sink = std::function<void(const QPainterPath&, const Tool&)>;
 
     static void play(const Chunk* last, Sink sink) {
         std::vector<const Chunk*> chunks;
@@ -233,19 +258,21 @@ bool Graphics::contains(QPointF point) const {
 void Graphics::drawInto(Bitmap& target, const QTransform& transform) const {
     if (isEmpty())
         return;
-    QPainter painter(&target.editImage(transform.mapRect(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1)));
+    QImage& image = target.editImage(transform.mapRect(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setTransform(transform);
-    paint(painter);
+    Player::play(content_.lastChunk.get(), [&](const QPainterPath& path, const Tool& tool) {
+        if (const auto segment = asSegment(path, tool, transform))
+            kernels::drawSegment(image, *segment);
+        else
+            paintPath(painter, path, tool);
+    });
 }
 
 void Graphics::paint(QPainter& painter) const {
-    Player::play(content_.lastChunk.get(), [&](const QPainterPath& path, const auto& tool) {
-        if (const auto* pen = std::get_if<QPen>(&tool))
-            painter.strokePath(path, *pen);
-        else if (const auto& brush = std::get<QBrush>(tool); brush.color().alpha() > 0)
-            painter.fillPath(path, brush);
-    });
+    Player::play(content_.lastChunk.get(),
+                 [&](const QPainterPath& path, const Tool& tool) { paintPath(painter, path, tool); });
 }
 
 void Graphics::append(Command command) {

@@ -39,9 +39,9 @@ void GridBrush::drawMove(BrushPoint /*from*/, BrushPoint to) {
     const QPointF reach = (corner - to) * REACH;
     applyStyle(OPACITY);
     for (int ray = 0; ray < RAYS; ++ray) {
-        const QPointF offset{random().next() * reach.x(), random().next() * reach.y()};
-        target().moveTo(corner);
-        target().curveTo(to + offset, corner);
+        // A curve from the corner back to itself is this line: it turns halfway to its control point.
+        const QPointF control = to + QPointF{random().next() * reach.x(), random().next() * reach.y()};
+        drawLine({corner, (corner + control) / 2});
     }
 }
 
