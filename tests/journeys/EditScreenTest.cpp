@@ -1,0 +1,93 @@
+#include "app/MainContext.h"
+#include "app/MainModel.h"
+#include "app/MainView.h"
+#include "app/menus/EditMenu.h"
+#include "app/menus/tiles/TileMenu.h"
+#include "app/views/EditView.h"
+#include "app/views/ImageView.h"
+#include "driver/Screen.h"
+#include "support/Journey.h"
+
+namespace brimlux {
+namespace {
+
+using namespace app;
+using tools::screen::areaOf;
+
+class EditScreen : public Journey {
+protected:
+    void SetUp() override { start("small-phone"); }
+
+    EditView& screen() { return rig().context().get<MainView>().editView(); }
+    QRectF pictureArea() { return areaOf(screen().imageView().bitmap()); }
+};
+
+TEST_F(EditScreen, TheTabsNeedAPictureAndOpenAndCloseTheirStrips) {
+    EXPECT_FALSE(rig().hand().reach("Edits"));
+    EXPECT_FALSE(rig().hand().reach("@saveButton"));
+
+    open(*photograph());
+    run("tap Edits\nexpect AUTOFIX\ntap Extras\nexpect STICKERS\nabsent AUTOFIX\ntap Extras\nabsent "
+        "STICKERS");
+    run("tap Edits\ntap Brightness\ntap Discard\nback\nabsent BRIGHTNESS");
+    EXPECT_TRUE(screen().editMenu().currentType().isEmpty());
+    EXPECT_THAT(device().log("pageview"), testing::IsSupersetOf({"/edits", "/extras", "/edits-Brightness"}));
+}
+
+TEST_F(EditScreen, ThePictureFillsTheSpaceAboveTheBarAndTheStripAtAnySize) {
+    open(*photograph({100, 400}));
+    EXPECT_NEAR(pictureArea().bottom(), areaOf(screen().editMenu()).top(), 1.5);
+    for (const QString step :
+         {"tap Edits", "resize 480 320", "tap Brightness\ntap Apply", "tap @undoButton"}) {
+        SCOPED_TRACE(step.toStdString());
+        run(step);
+        EXPECT_NEAR(pictureArea().top(), screen().toStage({0, 0}).y(), 1.5);
+        EXPECT_NEAR(pictureArea().bottom(), screen().currentMenu()->toStage({0, 0}).y(), 1.5);
+        EXPECT_NEAR(pictureArea().center().x(), screen().viewWidth() / 2, 1.5);
+    }
+}
+
+TEST_F(EditScreen, ADragScrollsTheStripAndStartsNothing) {
+    open(*photograph());
+    run("tap Edits");
+    const QPointF tile = areaOf(**rig().hand().reach("Straighten")).center();
+    rig().hand().drag({tile, tile - QPointF(150, 0)});
+    run("wait 2500\nabsent AUTOFIX");
+    EXPECT_THAT(device().log("pageview"), testing::Not(testing::Contains("/edits-Straighten")));
+}
+
+TEST_F(EditScreen, InputComesBackHoweverASlideIsCutShort) {
+    open(*photograph());
+    for (const QString interruption : {"back", "resize 480 320", "back\nwait 100\nresize 320 480"}) {
+        SCOPED_TRACE(interruption.toStdString());
+        run("pace 100\ntap Edits");
+        EXPECT_FALSE(screen().isPointerEnabled());
+        run(interruption + "\npace 2500\nwait 1000\ntap Extras\nabsent AUTOFIX\ntap Extras");
+    }
+    // The same strip is wanted again while it is still on its way out.
+    run("tap Edits\npace 100\nback");
+    screen().setCurrentMenu("Edits");
+    run("wait 1000\ntap Brightness");
+}
+
+TEST_F(EditScreen, FingersZoomAboutTheirCentreAndPan) {
+    open(*photograph());
+    const QRectF fitted = pictureArea();
+    run("pinch 2");
+    EXPECT_NEAR(pictureArea().width(), 2 * fitted.width(), 1);
+    EXPECT_LT((pictureArea().center() - fitted.center()).manhattanLength(), 1);
+
+    run("drag 0.5 0.5 0.6 0.5");
+    EXPECT_NEAR(pictureArea().center().x(), fitted.center().x() + fitted.width() / 5, 1);
+}
+
+TEST_F(EditScreen, ATapShowsThePictureFullScreenExceptDuringAnEdit) {
+    open(*photograph());
+    run("touch 0.5 0.5");
+    EXPECT_FALSE(rig().hand().reach("Edits"));
+    rig().hand().tap({5, 5});
+    run("tap Edits\ntap Brightness\ntouch 0.5 0.5\ntap Discard");
+}
+
+}
+}
