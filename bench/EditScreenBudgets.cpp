@@ -1,0 +1,58 @@
+// The edit screen on the largest device: opening a photograph, and the frames of its motions.
+
+#include "Fixtures.h"
+#include "FrameBudget.h"
+#include "app/MainContext.h"
+#include "app/events/ModelEvent.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/storage/Files.h"
+
+namespace brimlux::bench {
+namespace {
+
+constexpr int CAMERA_QUALITY = 92;
+
+/// From the tap on "Gallery" until the model announces the picture.
+double timeToOpen(const QByteArray& jpeg) {
+    RunningApp running;
+    const QString path = running.inHome("camera.jpg");
+    std::ignore = *replaceFile(path, jpeg);
+    running.run("pick " + path + "\ntap @imageButton");
+
+    Object listener;
+    Duration taken{};
+    const auto start = std::chrono::steady_clock::now();
+    running.rig().context().bus().on(app::ModelEvent::SOURCE_CHANGED, listener,
+                                     [&] { taken = std::chrono::steady_clock::now() - start; });
+    running.run("tap Gallery");
+    if (taken == 0ms)
+        qFatal("The photograph did not open");
+    return taken.count();
+}
+
+void scrollTheStrip(RunningApp& running) {
+    constexpr double STRIP_Y = 1200;
+    for (const auto& [from, to] : {std::pair(1900.0, 200.0), std::pair(200.0, 1900.0)}) {
+        running.rig().hand().drag({{from, STRIP_Y}, {to, STRIP_Y}});
+        running.rig().settle();
+    }
+}
+
+std::vector<Budget> budgets() {
+    const QByteArray jpeg = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
+    return {
+        {{"opening 12 megapixels", [=] { return timeToOpen(jpeg); }},
+         {timed("QImage, whole", [=] { QImage::fromData(jpeg, "jpeg"); })},
+         1.5},
+        frameBudget("a menu slides", script("tap Edits\ntap Edits"),
+                    script("tap Edits\ntap Extras\ntap Extras")),
+        frameBudget("a strip scrolls", script("tap Edits"), scrollTheStrip),
+        frameBudget("the picture is pinched", script(""),
+                    script("pinch 3\npinch 0.33\npinch 0.4\npinch 2.5")),
+    };
+}
+
+const BudgetTable TABLE{"screen", budgets};
+
+}
+}
