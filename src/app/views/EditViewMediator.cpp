@@ -15,11 +15,6 @@
 #include "platform/device/Device.h"
 
 namespace brimlux::app {
-namespace {
-
-constexpr double OPEN_DIALOG_HEIGHT_SCALE = 1.2;
-
-}
 
 void EditViewMediator::onRegister() {
     onSourceChanged();
@@ -49,10 +44,10 @@ void EditViewMediator::onImageClicked() {
     if (Device::current().camera())
         options.prepend(Strings::CAMERA);
 
-    const auto dialog = make<OptionsDialog>(DeviceUtils::dialogWidth(),
-                                            DeviceUtils::dialogHeight() * OPEN_DIALOG_HEIGHT_SCALE,
+    const auto dialog = make<OptionsDialog>(DeviceUtils::dialogWidth(), DeviceUtils::dialogHeight(),
                                             "Open Image From...", options);
     dialog->setButtons({Strings::CANCEL});
+    dialog->fitToOptions(view().viewHeight());
     dialog->buttonClicked.connect(*this,
                                   [this](const ButtonEvent& answer) { onOpenOptionsClick(answer.label); });
     DialogManager::addDialog(dialog);

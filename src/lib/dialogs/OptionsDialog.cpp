@@ -15,6 +15,12 @@ void OptionsDialog::createChildren() {
         *this, [this](const ChangeEvent<QString>& choice) { onButtonClicked({choice.newValue}); });
 }
 
+void OptionsDialog::fitToOptions(double maxHeight) {
+    // The list keeps a pixel clear at either end.
+    const double listHeight = optionsMenu_->container().height() + 2;
+    setSize(viewWidth(), std::min(topDivider().y() + listHeight + buttonHeight(), maxHeight));
+}
+
 void OptionsDialog::updateLayout() {
     HeadedDialog::updateLayout();
     const double top = topDivider().y();

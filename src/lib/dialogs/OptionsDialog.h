@@ -14,6 +14,9 @@ public:
 
     [[nodiscard]] OptionsMenu& optionsMenu() const { return *optionsMenu_; }
 
+    /// Takes the height that shows every choice and no empty space, but at most `maxHeight`.
+    void fitToOptions(double maxHeight);
+
     void updateLayout() override;
 
 protected:
