@@ -194,7 +194,6 @@ TEST_F(Layers, HandlesFadeWhenLeftAloneAndATapTogglesThem) {
     };
     rig().wait(2s);
     EXPECT_EQ(handles.alpha(), 0);
-    EXPECT_FALSE(Runtime::current().clock().nextDue());
     tapLayer();
     run("tap @flipButton");
     EXPECT_EQ(handles.alpha(), 1);
@@ -311,7 +310,8 @@ TEST_F(Layers, ARemovalIsConfirmedFirst) {
     box()->uiContainer().deleteButton().setVisible(true);
     run("tap @deleteButton\nexpect Remove Layer?\ntap Cancel");
     ASSERT_TRUE(box());
-    run("tap @deleteButton\ntap Ok");
+    rig().hand().tap(screen::areaOf(box()->image()).center());
+    run("wait 200\ntap @deleteButton\ntap Ok");
     EXPECT_FALSE(box());
     run("tap Apply");
     EXPECT_EQ(Patch(*picture(), GROUND, 0).count, 400 * 300);

@@ -17,6 +17,7 @@ public:
     Signal<const Ref<Node>&> picked;
 
 private:
+    void createChildren() override;
     void onButtonClicked(const ButtonEvent& event) override;
 
     assets::Sheet sheet_;

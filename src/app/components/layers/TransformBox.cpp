@@ -40,6 +40,7 @@ void TransformBox::build() {
     drag_->scrollPress.connect(*this, &TransformBox::onMouseDown);
     drag_->scrollMove.connect(*this, &TransformBox::onScroll);
     drag_->scrollRelease.connect(*this, &TransformBox::onMouseUp);
+    on(GestureEvent::ZOOM, *this, &TransformBox::onZoom);
 }
 
 void TransformBox::updateLayout() {
@@ -64,14 +65,25 @@ void TransformBox::showHandles() {
 
 void TransformBox::onMouseDown() {
     hideOnUp_ = uiContainer_->isFullyShown() && !isPressed(uiContainer_->flipButton());
+    isPinched_ = false;
+    positionAtPress_ = position();
     draggedSize_ = viewRect().size();
     uiContainer_->fadeIn();
     borderDown_->setVisible(true);
 }
 
+// A finger on the box that turns out to be half of a pinch is there to zoom the picture, not to move the
+// layer.
+void TransformBox::onZoom(const GestureEvent& step) {
+    if (step.touchCount > 1 && !std::exchange(isPinched_, true))
+        setPosition(positionAtPress_);
+}
+
 void TransformBox::onScroll(const DragStep& step) {
     hideOnUp_ = false;
     uiContainer_->setVisible(false);
+    if (isPinched_)
+        return;
 
     // In the box's units, so that it stays under the finger however the picture is zoomed.
     const QPointF travel = fromStage({}) - fromStage({step.deltaX, step.deltaY});

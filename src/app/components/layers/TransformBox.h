@@ -3,6 +3,7 @@
 #include "lib/view/SizableView.h"
 #include "platform/display/BitmapNode.h"
 #include "platform/input/DragScrollListener.h"
+#include "platform/input/InputEvents.h"
 
 namespace brimlux::inline lib {
 class BorderBox;
@@ -53,6 +54,7 @@ protected:
 
 private:
     void onMouseDown();
+    void onZoom(const GestureEvent& step);
     [[nodiscard]] bool isPressed(const Node& handle) const { return drag_->pressTarget().get() == &handle; }
     /// Returns whether the step was taken.
     bool resizeBy(QPointF travel);
@@ -62,6 +64,8 @@ private:
     QSizeF imageSize_;
     bool lockRatio_ = false;
     bool hideOnUp_ = false;
+    bool isPinched_ = false;
+    QPointF positionAtPress_;
     /// The size with the fractions that a slow drag gathers.
     QSizeF draggedSize_;
 
