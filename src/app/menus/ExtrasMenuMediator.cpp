@@ -14,9 +14,10 @@ namespace brimlux::app {
 namespace {
 
 constexpr int PICKER_COLUMNS = 2;
-// Of each side of the screen.
-constexpr double PICKER_SHARE = 0.9;
-constexpr QSizeF LARGEST_PICKER(800, 600);
+// Shares of the screen.
+constexpr double PICKER_WIDTH = 0.9;
+constexpr double PICKER_HEIGHT = 0.8;
+constexpr double WIDEST_PICKER = 800;
 
 }
 
@@ -48,8 +49,8 @@ void ExtrasMenuMediator::showSpeechBubbles() {
     picker->picked.connect(*this, [this](const Ref<Node>& bubble) {
         dispatch(StartEditEvent{StartEditEvent::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, bubble});
     });
-    const QSizeF size = (Stage::current().rect().size() * PICKER_SHARE).boundedTo(LARGEST_PICKER);
-    picker->show(size.width(), size.height());
+    const QSize screen = Stage::current().size();
+    picker->show(std::min(screen.width() * PICKER_WIDTH, WIDEST_PICKER), screen.height() * PICKER_HEIGHT);
 }
 
 }

@@ -3,7 +3,6 @@
 #include "app/components/layers/TransformHandles.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/display/BorderBox.h"
-#include "lib/utils/DeviceUtils.h"
 #include "lib/utils/TextFields.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -11,6 +10,7 @@
 namespace brimlux::app {
 namespace {
 
+constexpr int BORDER_SIZE = 3;
 // Between the outline and the ends of a line.
 constexpr double TEXT_INSET = 6;
 
@@ -23,8 +23,7 @@ void TransformTextBox::build() {
     borderDown().removeFromParent();
     uiContainer().hideFlipButton();
 
-    // Two dividers thick, as the picture and its layers are shown reduced above the panel.
-    border_ = imageContainer().add<BorderBox>(2 * DeviceUtils::divSize());
+    border_ = imageContainer().add<BorderBox>(BORDER_SIZE);
     textField_ = TextFields::getBold();
     textField_->setName("layerText");
     textField_->setWordWrap(true);

@@ -15,8 +15,7 @@ namespace {
 constexpr double LARGEST_SHARE = 0.85;
 constexpr double ALWAYS_ALLOWED = 3;
 
-/// Shrinks and moves a box until it lies on the picture with its handles, or is centred on one that is too
-/// narrow for that.
+/// Shrinks a box that is too large for the picture, and centres one that would overhang it with its handles.
 void bringWithinReach(TransformBox& box, QSizeF picture) {
     const double allowed = ALWAYS_ALLOWED * DeviceUtils::hitSize();
     const QSizeF room = (picture * LARGEST_SHARE).expandedTo({allowed, allowed});
@@ -26,7 +25,7 @@ void bringWithinReach(TransformBox& box, QSizeF picture) {
 
     const QSizeF spare = picture - size - QSizeF(0, box.uiContainer().buttonSize());
     const auto within = [](double wanted, double last) {
-        return last > 0 ? std::min(wanted, last) : last / 2;
+        return wanted >= 0 && wanted <= last ? wanted : last / 2;
     };
     box.setGeometry(within(box.x(), spare.width()), within(box.y(), spare.height()), size.width(),
                     size.height());
@@ -50,7 +49,8 @@ void LayerEditor::transitionIn() {
 Ref<Bitmap> LayerEditor::applyToSource() {
     layer().hideControls();
     Ref<Bitmap> result = sourceData()->clone();
-    drawNode(*result, layer(), transformOnto(*result, layer()));
+    if (layer().parent())
+        drawNode(*result, layer(), transformOnto(*result, layer()));
     return result;
 }
 
