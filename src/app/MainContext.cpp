@@ -2,6 +2,7 @@
 
 #include "app/MainModel.h"
 #include "app/MainViewMediator.h"
+#include "app/commands/AddImageLayerCommand.h"
 #include "app/commands/ChangeColorCommand.h"
 #include "app/commands/ChangeViewCommand.h"
 #include "app/commands/EditImageCommand.h"
@@ -19,6 +20,7 @@
 #include "app/menus/thumbnails/FiltersMenuMediator.h"
 #include "app/views/EditViewMediator.h"
 #include "app/views/SaveViewMediator.h"
+#include "app/views/FullScreenCropViewMediator.h"
 
 namespace brimlux::app {
 
@@ -52,6 +54,7 @@ void MainContext::mapViews() {
     mapView<BordersMenu, BordersMenuMediator>();
     mapView<ExtrasMenu, ExtrasMenuMediator>();
     mapView<StickersMenu, StickersMenuMediator>();
+    mapView<FullscreenCropView, FullScreenCropViewMediator>();
 }
 
 void MainContext::mapCommands() {
@@ -65,6 +68,7 @@ void MainContext::mapCommands() {
     mapEvent<ShowStickersCommand>(ShowStickersEvent::SHOW_DIALOG);
     mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);
     mapEvent<EditImageCommand>(StartEditEvent::BORDER, StartEditEvent::EXTRAS);
+    mapEvent<AddImageLayerCommand>(CommandEvent::ADD_IMAGE_LAYER);
 }
 
 }

@@ -12,6 +12,9 @@
 #include "app/editors/filters/BasicFilterEditor.h"
 #include "app/editors/filters/NoiseFilterEditor.h"
 #include "app/editors/filters/TextureFilterEditor.h"
+#include "app/editors/geometry/CropEditor.h"
+#include "app/editors/geometry/RotateEditor.h"
+#include "app/editors/geometry/StraightenEditor.h"
 #include "app/editors/layers/ImageLayerEditor.h"
 #include "app/editors/layers/MemeEditor.h"
 #include "app/editors/layers/SpeechLayerEditor.h"
@@ -72,6 +75,9 @@ constexpr std::initializer_list<EditorRow> EDITORS{
     {Request::BORDER, ImageBorders::PATTERNS.latin1(), editor<AdvancedBorderEditor>},
     {Request::BORDER, nullptr, editor<BasicBorderEditor, &Request::editType>},
     {Request::EXTRAS, ExtrasMenuTypes::BG_FILL, editor<BgFillEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::CROP, editor<CropEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::STRAIGHTEN, editor<StraightenEditor>},
+    {Request::BASIC, BasicToolsMenuTypes::ROTATE, editor<RotateEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_TEETH, editor<TeethWhiteningEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_BLEMISH, editor<BlemishEditor>},
     {Request::BASIC, BasicToolsMenuTypes::FIX_REDEYE, editor<RedEyeEditor>},
