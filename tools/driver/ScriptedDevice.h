@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/DeviceProfile.h"
+#include "driver/ScriptedVideoPlayer.h"
 #include "platform/core/Signal.h"
 #include "platform/device/Device.h"
 
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] PhotoLibrary* photoLibrary() override { return profile_.hasPhotoLibrary ? this : nullptr; }
     [[nodiscard]] GalleryIndex* galleryIndex() override { return profile_.hasGalleryIndex ? this : nullptr; }
     [[nodiscard]] AnalyticsClient* analytics() override { return this; }
+    [[nodiscard]] ScriptedVideoPlayer* videoPlayer() override { return &videoPlayer_; }
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
     Result<> openUrl(const QUrl& url) override;
 
@@ -60,6 +62,7 @@ private:
 
     const DeviceProfile& profile_;
     QStringList log_;
+    ScriptedVideoPlayer videoPlayer_;
 };
 
 }
