@@ -1,5 +1,6 @@
 #include "app/components/TiltLinesView.h"
 
+#include "app/components/DiamondMarker.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/display/BitmapNode.h"
@@ -11,24 +12,13 @@ namespace {
 constexpr double DEFAULT_POSITION = 0.2;
 /// Keeps both strips, and some band between them, inside a picture that is only a few fingers across.
 constexpr double MAX_STRIP_SHARE = 0.2;
-constexpr double DIAMOND_SIDE = 20;
-
-Ref<Node> makeDiamond() {
-    const auto diamond = make<Container>();
-    diamond->add<BitmapNode>(SharedBitmaps::accentColor())
-        ->setGeometry(-DIAMOND_SIDE / 2, -DIAMOND_SIDE / 2, DIAMOND_SIDE, DIAMOND_SIDE);
-    diamond->setRotation(45);
-    diamond->setPointerEnabled(false);
-    return diamond;
-}
 
 }
 
 void TiltLinesView::build() {
     middleHit_ = add<BitmapNode>(SharedBitmaps::clear());
     for (Guide& guide : guides_) {
-        guide.diamond = makeDiamond();
-        addChild(guide.diamond);
+        guide.diamond = add<DiamondMarker>();
         guide.line = add<BitmapNode>(SharedBitmaps::accentColor());
         guide.strip = add<BitmapNode>(SharedBitmaps::clear());
     }
