@@ -4,6 +4,7 @@
 #include "FrameBudget.h"
 #include "app/MainContext.h"
 #include "app/events/ModelEvent.h"
+#include "driver/Screen.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 
@@ -38,6 +39,14 @@ void scrollTheStrip(RunningApp& running) {
     }
 }
 
+/// A corner to the middle and half way back, then the whole frame about the picture.
+void dragTheCropFrame(RunningApp& running) {
+    const QPointF corner = tools::screen::areaOf(*tools::screen::nodeNamed("cropTL")).center();
+    const QPointF middle = *running.rig().pointOnPicture({0.5, 0.5});
+    running.rig().hand().drag({corner, middle, (corner + middle) / 2});
+    running.run("drag 0.6 0.6 0.35 0.35 0.6 0.35 0.35 0.6");
+}
+
 std::vector<Budget> budgets() {
     const QByteArray jpeg = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
     return {
@@ -49,6 +58,7 @@ std::vector<Budget> budgets() {
         frameBudget("a strip scrolls", script("tap Edits"), scrollTheStrip),
         frameBudget("the picture is pinched", script(""),
                     script("pinch 3\npinch 0.33\npinch 0.4\npinch 2.5")),
+        frameBudget("the crop frame is dragged", script("tap Edits\ntap Crop\nwait 7000"), dragTheCropFrame),
     };
 }
 
