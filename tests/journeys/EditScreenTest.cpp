@@ -70,6 +70,22 @@ TEST_F(EditScreen, InputComesBackHoweverASlideIsCutShort) {
     run("wait 1000\ntap Brightness");
 }
 
+TEST_F(EditScreen, ASecondLevelMenuStandsInForItsStripUntilBackOrUntilThePictureIsClosed) {
+    open(*photograph());
+    run("tap Extras\ntap Stickers\nresize 480 320\nexpect EYES\nabsent IMAGE LAYER");
+    run("back\nabsent EYES\nexpect IMAGE LAYER");
+    run("tap Stickers");
+    model().setSourceData(nullptr);
+    run("wait 1000\nabsent EYES\nabsent IMAGE LAYER");
+}
+
+TEST_F(EditScreen, AGridStaysAfterADiscardAndClosesAfterAnApply) {
+    open(*photograph());
+    run("tap Filters\nwait 1000\ntap Awake\ntap Discard\ntap Roma\ntap Apply\nabsent ROMA");
+    EXPECT_FALSE(screen().currentMenu());
+    EXPECT_TRUE(screen().editMenu().currentType().isEmpty());
+}
+
 TEST_F(EditScreen, FingersZoomAboutTheirCentreAndPan) {
     open(*photograph());
     const QRectF fitted = pictureArea();
