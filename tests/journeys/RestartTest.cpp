@@ -1,0 +1,135 @@
+#include "app/MainContext.h"
+#include "app/MainModel.h"
+#include "app/commands/events/ChangeColorEvent.h"
+#include "lib/data/BuildSettings.h"
+#include "lib/data/colors/AccentColors.h"
+#include "lib/data/colors/ColorTheme.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/Journey.h"
+
+#include <QDir>
+
+namespace brimlux {
+namespace {
+
+using namespace app;
+using namespace Qt::StringLiterals;
+
+class Restart : public Journey {
+protected:
+    QString scratchPath() const { return inHome("Documents/Brimlux/scratch.dat"); }
+    QString storePath() { return device().folders().applicationStorage + "/data.amf"; }
+
+    static QByteArray scratchRecord(const char* alias, amf3::Value width, int height, int numBytes) {
+        return amf3::encode(amf3::Record{
+            alias, {{"width", std::move(width)}, {"height", height}, {"bytes", QByteArray(numBytes, 'x')}}});
+    }
+};
+
+TEST_F(Restart, OnlyTheFirstRunReportsAnInstall) {
+    prepare("iphone", Prompts::On);
+    BuildSettings::current().analyticsTag = "v1";
+    rig().launch();
+    EXPECT_EQ(device().log("event"),
+              QStringList({"StartUp | v1: iPhone | iPhone", "Install | v1: iPhone | iPhone"}));
+    EXPECT_EQ(model().settings().numStartups, 2);
+    EXPECT_EQ(ColorTheme::bgType(), "whiteGrid");
+
+    restart();
+    EXPECT_THAT(device().log("event").filter("Install"), testing::IsEmpty());
+    EXPECT_EQ(model().settings().numStartups, 4);
+}
+
+TEST_F(Restart, BringsBackTheSettingsButNotTheBlemishState) {
+    start("small-phone");
+    SettingsData& settings = model().settings();
+    settings.bgType = "whiteDots";
+    settings.numUndo = 7;
+    settings.numCorvandelPrompts = std::numeric_limits<int>::max();
+    settings.versionHash = {{"1.0.0", true}};
+    settings.blemishState = EditorState{.value1 = 0.25};
+    rig().context().bus().dispatch(ChangeColorEvent{ChangeColorEvent::CHANGE_ACCENT, AccentColors::PINK});
+
+    restart();
+    EXPECT_EQ(AccentColors::currentColor(), AccentColors::PINK);
+    EXPECT_TRUE(ColorTheme::whiteMode());
+    EXPECT_EQ(model().settings().numUndo, 7);
+    EXPECT_EQ(model().settings().numCorvandelPrompts, std::numeric_limits<int>::max());
+    EXPECT_TRUE(model().settings().versionHash.at("1.0.0"));
+    EXPECT_FALSE(model().settings().blemishState);
+}
+
+TEST_F(Restart, WhatCannotBeReadOfTheStoreTakesItsDefault) {
+    prepare("small-phone", Prompts::On);
+    KeyValueStore::named("data").setValue("settings",
+                                          amf3::Record{.members = {{"numUndo", 3},
+                                                                   {"numSaves", u"many"_s},
+                                                                   {"numStartups", 2147483647},
+                                                                   {"accentColor", true},
+                                                                   {"bgType", 5},
+                                                                   {"versionHash", amf3::Array{}}}});
+    rig().launch();
+    EXPECT_EQ(model().settings().numUndo, 3);
+    EXPECT_EQ(model().settings().numSaves, 0);
+    EXPECT_GT(model().settings().numStartups, 0);
+    EXPECT_EQ(AccentColors::currentColor(), AccentColors::DEFAULT);
+    EXPECT_EQ(ColorTheme::bgType(), "blackGrid");
+
+    ASSERT_TRUE(replaceFile(storePath(), readFile(storePath())->chopped(9)));
+    restart();
+    EXPECT_TRUE(model().isFirstInstall());
+    EXPECT_EQ(model().settings().numUndo, 0);
+}
+
+TEST_F(Restart, BringsBackEveryPixelAtEveryOpacity) {
+    const auto ramp = Bitmap::create({256, 256});
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int level = 0; level < 256; ++level)
+            ramp->setPixel(level, alpha, packArgb(alpha, level, 255 - level, level / 2));
+    }
+    start("small-phone");
+    open(*ramp);
+    const QImage before = picture()->image();
+
+    restart();
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->image(), before);
+    EXPECT_EQ(picture()->pixel(9, 0), TRANSPARENT);
+    EXPECT_EQ(model().historyList().size(), 1U);
+}
+
+TEST_F(Restart, TheScratchFileIsOneTypedRecord) {
+    start("small-phone");
+    open(*Bitmap::create({2, 1}, Alpha::Opaque, 0xFF112233));
+    EXPECT_EQ(*readFile(scratchPath()), "\x0A\x33\x0Fscratch\x0Bwidth\x0Dheight\x0B"
+                                        "bytes\x04\x02\x04\x01\x0C\x11\xFF\x11\x22\x33\xFF\x11\x22\x33");
+}
+
+TEST_F(Restart, ADamagedScratchFileGivesAStartWithoutAPicture) {
+    const QByteArray sound = scratchRecord("scratch", 2, 2, 16);
+    start("small-phone");
+    for (const QByteArray& content :
+         {QByteArray(), sound.chopped(1), amf3::encode(7), scratchRecord("other", 2, 2, 16),
+          scratchRecord("scratch", 2, 2, 12), scratchRecord("scratch", 2, 2, 20),
+          scratchRecord("scratch", -2, -2, 16), scratchRecord("scratch", u"2"_s, 2, 16),
+          scratchRecord("scratch", 1 << 27, 1 << 27, 0), sound}) {
+        ASSERT_TRUE(replaceFile(scratchPath(), content));
+        restart();
+        EXPECT_EQ(picture() != nullptr, content == sound) << content.toHex().toStdString();
+    }
+}
+
+TEST_F(Restart, AnUnwritableDocumentsFolderDoesNotStopEditing) {
+    start("small-phone");
+    QDir(inHome("Documents")).removeRecursively();
+    ASSERT_TRUE(replaceFile(inHome("Documents"), "a file where the folder belongs"));
+    open(*photograph());
+    run("tap Edits\ntap Brightness\nslide 1 Brightness\ntap Apply\ntap @undoButton");
+
+    EXPECT_EQ(model().historyList().size(), 2U);
+    EXPECT_EQ(model().historyIndex(), 0);
+}
+
+}
+}
