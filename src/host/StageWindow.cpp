@@ -26,6 +26,7 @@ StageWindow::StageWindow(Stage& stage)
     : stage_(stage), input_(stage, QApplication::startDragDistance() * devicePixelRatioF()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    setWindowTitle("Brimlux");
     setWindowIcon(QPixmap::fromImage(assets::Bitmaps::appIcon.load()->image()));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -24,7 +24,7 @@ struct BuildSettings {
     QString analyticsUrl = configured("BRIMLUX_ANALYTICS_URL");
     QString analyticsTrackingId = configured("BRIMLUX_ANALYTICS_TRACKING_ID");
     /// Heads the action of every usage event.
-    QString analyticsTag = configured("BRIMLUX_ANALYTICS_TAG");
+    QString analyticsTag = configured("BRIMLUX_ANALYTICS_TAG", "Brimlux");
 
     QString facebookAppId = configured("BRIMLUX_FACEBOOK_APP_ID");
     QString graphApiUrl = configured("BRIMLUX_GRAPH_API_URL");
