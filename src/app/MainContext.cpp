@@ -21,6 +21,11 @@
 #include "app/views/EditViewMediator.h"
 #include "app/views/SaveViewMediator.h"
 #include "app/views/FullScreenCropViewMediator.h"
+#include "app/services/InstagramService.h"
+#include "app/services/facebook/FacebookNativeService.h"
+#include "app/services/facebook/FacebookWebService.h"
+#include "app/views/EditViewMediator.h"
+#include "platform/device/Device.h"
 
 namespace brimlux::app {
 
@@ -42,6 +47,11 @@ void MainContext::startup() {
 
 void MainContext::mapInstances() {
     mapSingleton<MainModel>();
+    mapSingleton<InstagramService>();
+    if (Device::current().socialSharing())
+        mapSingleton<IFacebookService, FacebookNativeService>();
+    else
+        mapSingleton<IFacebookService, FacebookWebService>();
 }
 
 void MainContext::mapViews() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/FacebookData.h"
 #include "app/data/SettingsData.h"
 #include "app/data/ViewTypes.h"
 #include "platform/graphics/Bitmap.h"
@@ -67,6 +68,12 @@ public:
     [[nodiscard]] int applyCount() const { return applyCount_; }
     void setApplyCount(int count) { applyCount_ = count; }
 
+    /// The lists that the Facebook service last loaded.
+    [[nodiscard]] const FacebookAlbums& facebookAlbums() const { return facebookAlbums_; }
+    void setFacebookAlbums(FacebookAlbums albums) { facebookAlbums_ = std::move(albums); }
+    [[nodiscard]] const FacebookPhotos& facebookPhotos() const { return facebookPhotos_; }
+    void setFacebookPhotos(FacebookPhotos photos) { facebookPhotos_ = std::move(photos); }
+
 private:
     void setHistoryIndex(int index);
     void showHistoryEntry(int index);
@@ -79,6 +86,8 @@ private:
     std::vector<ViewTypes> viewHistory_;
     SettingsData settings_;
     WeakRef<AbstractEditor> currentEditor_;
+    FacebookAlbums facebookAlbums_;
+    FacebookPhotos facebookPhotos_;
     int applyCount_ = 0;
     bool isFirstInstall_ = false;
     bool isPreviewEnabled_ = true;

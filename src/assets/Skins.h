@@ -54,6 +54,15 @@ inline constexpr Skin RotateIconRight{"skins/RotateIconRight"};
 inline constexpr Skin FlipIconHz{"skins/FlipIconHz"};
 inline constexpr Skin FlipIconVt{"skins/FlipIconVt"};
 
+// Sharing.
+inline constexpr Skin ShareRendererSkin{.path = "skins/ShareRendererSkin",
+                                        .parts = {"facebookButton", "twitterButton"}};
+inline constexpr Skin FacebookHeader{.path = "skins/FacebookHeader", .parts = {"bar"}};
+inline constexpr Skin TextFieldCorner{"skins/TextFieldCorner"};
+inline constexpr Skin TwitterForm{.path = "skins/TwitterForm",
+                                  .parts = {"bg", "authForm", "signInButton", "cancelButton", "twitPicLogo"},
+                                  .textFields = {"userNameText", "passText"}};
+
 // The basic tools. Tile icons are 96 units square and read on both themes without a tint.
 inline constexpr Skin IconAutoFix{"tools/IconAutoFix"};
 inline constexpr Skin IconCrop{"tools/IconCrop"};
@@ -100,7 +109,7 @@ inline constexpr std::array ALL{
     IconRotate,     IconAddImage,      IconStickers,     IconPointer,     IconAttention,    IconSketch,
     IconText,       IconMemeMaker,     IconRGB,          IconSpeech,      IconBgFill,       IconPixel,
     IconMeme,       IconEyes,          IconMouth,        IconHair,        IconMoustache,    IconHat,
-    IconLove,       IconHoliday,       SaveDialogContent};
+    IconLove,       IconHoliday,       SaveDialogContent, ShareRendererSkin, FacebookHeader, TextFieldCorner, TwitterForm};
 
 }
 

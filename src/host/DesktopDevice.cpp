@@ -1,5 +1,6 @@
 #include "host/DesktopDevice.h"
 
+#include "host/DesktopWebView.h"
 #include "lib/data/BuildSettings.h"
 
 #include <QDesktopServices>
@@ -35,8 +36,12 @@ DeviceFolders standardFolders() {
 }
 
 DesktopDevice::DesktopDevice(QWidget& window)
-    : Device(factsOf(window), standardFolders()), fileDialogs_(window),
+    : Device(factsOf(window), standardFolders()), window_(window), fileDialogs_(window),
       analytics_(BuildSettings::current().analyticsUrl, BuildSettings::current().analyticsTrackingId) {}
+
+Ref<WebView> DesktopDevice::createWebView() {
+    return make<DesktopWebView>(window_);
+}
 
 void DesktopDevice::browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) {
     fileDialogs_.browseForSave(title, suggestedPath, std::move(chosen));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/DesktopSecrets.h"
+#include "host/DesktopSharing.h"
 #include "host/FileDialogs.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpAnalyticsClient.h"
@@ -13,13 +15,21 @@ public:
 
     [[nodiscard]] PictureSource* gallery() override { return &fileDialogs_; }
     [[nodiscard]] AnalyticsClient* analytics() override { return &analytics_; }
+    [[nodiscard]] SocialSharing* socialSharing() override {
+        return sharing_.canComposeMail() ? &sharing_ : nullptr;
+    }
+    [[nodiscard]] SecretStore* secrets() override { return &secrets_; }
+    [[nodiscard]] Ref<WebView> createWebView() override;
 
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
     Result<> openUrl(const QUrl& url) override;
 
 private:
+    QWidget& window_;
     FileDialogs fileDialogs_;
     HttpAnalyticsClient analytics_;
+    DesktopSharing sharing_;
+    DesktopSecrets secrets_;
 };
 
 }

@@ -15,7 +15,10 @@ constexpr Duration ANSWER_DELAY = 50ms;
 ScriptedDevice::ScriptedDevice(const DeviceProfile& profile, const QString& home)
     : Device({profile.operatingSystem, profile.operatingSystem, profile.dpi},
              {home, home + "/Documents", home + "/Desktop", home + "/Storage"}),
-      profile_(profile) {
+      sharing(profile), profile_(profile), secrets_(home + "/Keychain") {
+    sharing.handedOver.connect(
+        static_cast<Object&>(*this),
+        [this](const QString& kind, const QString& details) { record(kind, details); });
     for (const char* folder : {"Documents", "Desktop", "DCIM/Camera", "Photos", "Storage"})
         QDir(home).mkpath(folder);
 }
@@ -31,6 +34,20 @@ QStringList ScriptedDevice::log(const QString& kind) const {
 
 void ScriptedDevice::record(const QString& kind, const QString& details) {
     recorded.emit(log_.emplace_back(kind + ' ' + details));
+}
+
+Ref<WebView> ScriptedDevice::createWebView() {
+    const auto view = make<ScriptedWebView>(answers.visitor);
+    webViews_.push_back(view);
+    return view;
+}
+
+Ref<ScriptedWebView> ScriptedDevice::shownWebView() const {
+    for (const auto& each : webViews_) {
+        if (const auto view = each.lock(); view && view->isShown())
+            return view;
+    }
+    return nullptr;
 }
 
 void ScriptedDevice::browseForSave(const QString& /*title*/, const QString& /*suggestedPath*/,

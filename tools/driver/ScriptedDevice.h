@@ -2,6 +2,9 @@
 
 #include "driver/DeviceProfile.h"
 #include "driver/ScriptedVideoPlayer.h"
+#include "driver/ScriptedSecrets.h"
+#include "driver/ScriptedSharing.h"
+#include "driver/ScriptedWebView.h"
 #include "platform/core/Signal.h"
 #include "platform/device/Device.h"
 
@@ -25,6 +28,7 @@ public:
         bool grantsPermission = true;
         bool acceptsPhotos = true;
         bool opensLinks = true;
+        ScriptedWebView::Visitor visitor = ScriptedWebView::Visitor::FollowsFirstLink;
     };
 
     ScriptedDevice(const DeviceProfile& profile, const QString& home);
@@ -43,10 +47,22 @@ public:
     [[nodiscard]] GalleryIndex* galleryIndex() override { return profile_.hasGalleryIndex ? this : nullptr; }
     [[nodiscard]] AnalyticsClient* analytics() override { return this; }
     [[nodiscard]] ScriptedVideoPlayer* videoPlayer() override { return &videoPlayer_; }
+    [[nodiscard]] SocialSharing* socialSharing() override {
+        return profile_.hasSocialSharing ? &sharing : nullptr;
+    }
+    [[nodiscard]] InstagramFacility* instagram() override {
+        return profile_.hasSocialSharing ? &sharing : nullptr;
+    }
+    [[nodiscard]] SecretStore* secrets() override { return &secrets_; }
+    [[nodiscard]] Ref<WebView> createWebView() override;
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
     Result<> openUrl(const QUrl& url) override;
 
+    /// The web view that is on the screen; null when none is.
+    [[nodiscard]] Ref<ScriptedWebView> shownWebView() const;
+
     Answers answers;
+    ScriptedSharing sharing;
     Signal<const QString&> recorded;
 
 private:
@@ -63,6 +79,8 @@ private:
     const DeviceProfile& profile_;
     QStringList log_;
     ScriptedVideoPlayer videoPlayer_;
+    ScriptedSecrets secrets_;
+    std::vector<WeakRef<ScriptedWebView>> webViews_;
 };
 
 }

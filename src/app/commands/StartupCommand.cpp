@@ -8,8 +8,11 @@
 #include "app/commands/events/SettingsEvent.h"
 #include "app/commands/events/ShowTipEvent.h"
 #include "app/menus/EditMenu.h"
+#include "app/services/InstagramService.h"
+#include "app/services/facebook/IFacebookService.h"
 #include "app/utils/AnalyticsManager.h"
 #include "app/views/EditView.h"
+#include "lib/data/BuildSettings.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -20,6 +23,9 @@ void StartupCommand::execute() {
     AnalyticsManager::startup();
     if (get<MainModel>().isFirstInstall())
         AnalyticsManager::firstInstall();
+    get<IFacebookService>().init(BuildSettings::current().facebookAppId);
+    // Making the service is what looks for the Instagram app.
+    std::ignore = get<InstagramService>();
 
     dispatch(ChangeViewEvent{ChangeViewEvent::CHANGE, ViewTypes::Edit});
     const bool hasPicture = reopenLastPicture();

@@ -1,21 +1,10 @@
 #include "lib/components/Image.h"
 
+#include "lib/net/URLImageLoader.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
-#include "platform/graphics/Codecs.h"
 
 namespace brimlux::inline lib {
-namespace {
-
-Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response) {
-    if (!response)
-        return response.error();
-    if (!response->isSuccess())
-        return Error{QString("HTTP status %1").arg(response->status)};
-    return decodePicture(response->body);
-}
-
-}
 
 void Image::build() {
     removedFromStage.connect(*this, &Image::onRemovedFromStage);

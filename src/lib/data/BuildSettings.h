@@ -27,10 +27,14 @@ struct BuildSettings {
     QString analyticsTag = configured("BRIMLUX_ANALYTICS_TAG", "Brimlux");
 
     QString facebookAppId = configured("BRIMLUX_FACEBOOK_APP_ID");
-    QString graphApiUrl = configured("BRIMLUX_GRAPH_API_URL");
+    QString graphApiUrl = configured("BRIMLUX_GRAPH_API_URL", "https://graph.facebook.com");
+    QString facebookSignInUrl =
+        configured("BRIMLUX_FACEBOOK_SIGN_IN_URL", "https://www.facebook.com/dialog/oauth");
+    QString facebookRedirectUrl =
+        configured("BRIMLUX_FACEBOOK_REDIRECT_URL", "https://www.facebook.com/connect/login_success.html");
     /// A scheme and a host each, to which the app adds the path.
-    QString facebookSharerUrl = configured("BRIMLUX_FACEBOOK_SHARER_URL");
-    QString tweetFormUrl = configured("BRIMLUX_TWEET_FORM_URL");
+    QString facebookSharerUrl = configured("BRIMLUX_FACEBOOK_SHARER_URL", "https://www.facebook.com");
+    QString tweetFormUrl = configured("BRIMLUX_TWEET_FORM_URL", "https://twitter.com");
     QString photoHostUrl = configured("BRIMLUX_PHOTO_HOST_URL");
 
     /// Bare host names.

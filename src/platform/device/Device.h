@@ -7,6 +7,10 @@
 namespace brimlux::inline platform {
 
 class VideoPlayer;
+class InstagramFacility;
+class SecretStore;
+class SocialSharing;
+class WebView;
 
 struct DeviceFacts {
     QString operatingSystem;
@@ -44,6 +48,10 @@ public:
     [[nodiscard]] virtual GalleryIndex* galleryIndex() { return nullptr; }
     [[nodiscard]] virtual AnalyticsClient* analytics() { return nullptr; }
     [[nodiscard]] virtual VideoPlayer* videoPlayer() { return nullptr; }
+    [[nodiscard]] virtual SocialSharing* socialSharing() { return nullptr; }
+    [[nodiscard]] virtual InstagramFacility* instagram() { return nullptr; }
+    [[nodiscard]] virtual SecretStore* secrets() { return nullptr; }
+    [[nodiscard]] virtual Ref<WebView> createWebView() { return nullptr; }
 
     /// Lets the user choose where to save a file. The answer comes later.
     virtual void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) = 0;

@@ -25,15 +25,17 @@ public:
         address_ = traceableUrl(request.url);
         maxBytes_ = request.maxResponseBytes;
         const QString scheme = request.url.scheme();
-        if (!request.url.isValid() || (scheme != "http" && scheme != "https")) {
-            const Callback<> refuse(*this, [this] { fail("not a web address"); });
-            QMetaObject::invokeMethod(&listener_, refuse, Qt::QueuedConnection);
-            return;
-        }
+        if (!request.url.isValid() || (scheme != "http" && scheme != "https"))
+            return refuse("not a web address");
+        if (request.carriesSecret && !isFitForSecrets(request.url))
+            return refuse("not fit for a secret");
         if (request.timeout)
             after(*request.timeout, *this, [this] { fail("timed out"); });
 
         QNetworkRequest head(request.url);
+        if (request.carriesSecret)
+            head.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::SameOriginRedirectPolicy);
         if (request.method == HttpRequest::Method::Get) {
             reply_ = client_.network().get(head);
         } else {
@@ -57,6 +59,11 @@ public:
 
 private:
     static constexpr int FIRST_REFUSAL_STATUS = 400;
+
+    void refuse(const char* reason) {
+        const Callback<> failLater(*this, [this, reason] { fail(reason); });
+        QMetaObject::invokeMethod(&listener_, failLater, Qt::QueuedConnection);
+    }
 
     void receive() {
         if (!isAwaited())

@@ -1,5 +1,6 @@
 #include "platform/net/HttpRequest.h"
 
+#include <QHostAddress>
 #include <QUuid>
 
 namespace brimlux::inline platform {
@@ -21,6 +22,17 @@ QByteArray encodeForm(const FormFields& fields) {
 
 QString traceableUrl(const QUrl& url) {
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+bool isFitForSecrets(const QUrl& url) {
+    const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+    return url.scheme() == "https" ? !url.host().isEmpty() : url.scheme() == "http" && isLoopback;
+}
+
+QUrl withPath(QUrl base, const QString& path) {
+    const QString present = base.path(QUrl::FullyEncoded);
+    base.setPath(present + (present.endsWith('/') ? "" : "/") + path, QUrl::TolerantMode);
+    return base;
 }
 
 HttpRequest HttpRequest::get(QUrl url, const FormFields& query) {

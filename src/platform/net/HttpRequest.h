@@ -19,6 +19,12 @@ using FormFields = std::vector<std::pair<QString, QString>>;
 /// An address without its query, fragment and user, any of which can hold a secret.
 [[nodiscard]] QString traceableUrl(const QUrl& url);
 
+/// Whether a token or a password may be sent there: over TLS, or to this machine itself.
+[[nodiscard]] bool isFitForSecrets(const QUrl& url);
+
+/// The address with a percent-encoded path added to its own.
+[[nodiscard]] QUrl withPath(QUrl base, const QString& path);
+
 struct FormFile {
     QString field;
     QString fileName;
@@ -43,6 +49,9 @@ struct HttpRequest {
     std::optional<Duration> timeout = 30s;
     /// A longer answer is an error, found before the memory is taken.
     qint64 maxResponseBytes = qint64{64} << 20;
+    /// Such a request goes only to an address that `isFitForSecrets`, and follows no redirection to another
+    /// host.
+    bool carriesSecret = false;
 };
 
 }

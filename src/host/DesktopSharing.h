@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/device/SocialSharing.h"
+#include "platform/net/graph/GraphFacebookFacility.h"
+
+namespace brimlux::host {
+
+/// Sharing on the desktop: mail through `xdg-email`, and Facebook through the Graph client.
+class DesktopSharing final : public SocialSharing, public Object {
+public:
+    DesktopSharing();
+
+    [[nodiscard]] bool canComposeMail() const override { return !mailProgram_.isEmpty(); }
+    /// A composer that opens is reported as saved: nobody can know whether the mail was sent.
+    void composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
+                     Callback<MailOutcome> ended) override;
+
+    [[nodiscard]] FacebookFacility& facebook() override { return facebook_; }
+
+private:
+    Result<> openComposer(const QString& subject, const QString& body, const Bitmap& attachment) const;
+
+    QString mailProgram_;
+    GraphFacebookFacility facebook_;
+};
+
+}

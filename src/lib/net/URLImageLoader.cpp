@@ -1,0 +1,47 @@
+#include "lib/net/URLImageLoader.h"
+
+#include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/graphics/Codecs.h"
+
+namespace brimlux::inline lib {
+
+Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response) {
+    if (!response)
+        return response.error();
+    if (!response->isSuccess())
+        return Error{QString("HTTP status %1").arg(response->status)};
+    return decodePicture(response->body);
+}
+
+void URLImageLoader::loadImage(const QString& imageSrc) {
+    deadline_ = after(timeout_, *this, [this, imageSrc] {
+        TRACE << "[ImageLoader] Image Load Timed Out (" << traceableUrl(imageSrc) << ")";
+        fail();
+    });
+    HttpRequest request = HttpRequest::get(imageSrc);
+    request.timeout.reset();
+    request_.cancel();
+    request_ = HttpClient::current().send(request, {*this, &URLImageLoader::onLoaded});
+    request_.onProgress(*this, [this](HttpProgress arrived) { progress.emit(arrived); });
+}
+
+void URLImageLoader::onLoaded(const Result<HttpResponse>& response) {
+    const Result<Ref<Bitmap>> picture = pictureIn(response);
+    if (!picture) {
+        TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
+        return fail();
+    }
+    deadline_.disconnect();
+    picture_ = *picture;
+    complete.emit();
+}
+
+void URLImageLoader::fail() {
+    deadline_.disconnect();
+    request_.cancel();
+    picture_.reset();
+    ioError.emit();
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/net/HttpClient.h"
+
+namespace brimlux::inline lib {
+
+/// The picture that a server answered with.
+Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response);
+
+/// Fetches one picture over HTTP or HTTPS and reports either `complete` or `ioError`, later. A load ends
+/// with its loader.
+class URLImageLoader final : public Object {
+public:
+    ~URLImageLoader() override { request_.cancel(); }
+
+    /// For the whole of the next load, however steadily it progresses.
+    void setTimeoutDuration(Duration timeout) { timeout_ = timeout; }
+    void loadImage(const QString& imageSrc);
+
+    /// Null until a load completes.
+    [[nodiscard]] const Ref<Bitmap>& bmpImage() const { return picture_; }
+
+    Signal<> complete;
+    Signal<HttpProgress> progress;
+    Signal<> ioError;
+
+private:
+    void onLoaded(const Result<HttpResponse>& response);
+    void fail();
+
+    Duration timeout_ = 10s;
+    Ref<Bitmap> picture_;
+    HttpCall request_;
+    ScopedConnection deadline_;
+};
+
+}
