@@ -12,19 +12,25 @@
 #include "app/commands/SettingsCommand.h"
 #include "app/commands/ShowStickersCommand.h"
 #include "app/commands/StartupCommand.h"
+#include "app/commands/sharing/OpenFacebookImageCommand.h"
+#include "app/commands/sharing/PostFacebookCommand.h"
+#include "app/commands/sharing/ShareCommand.h"
+#include "app/commands/sharing/SheetCommands.h"
+#include "app/dialogs/sharing/FacebookAuthFormMediator.h"
+#include "app/dialogs/sharing/TwitterAuthFormMediator.h"
 #include "app/menus/BasicToolsMenuMediator.h"
 #include "app/menus/ExtrasMenuMediator.h"
 #include "app/menus/StickersMenuMediator.h"
 #include "app/menus/TopMenuMediator.h"
 #include "app/menus/thumbnails/BordersMenuMediator.h"
 #include "app/menus/thumbnails/FiltersMenuMediator.h"
-#include "app/views/EditViewMediator.h"
-#include "app/views/SaveViewMediator.h"
-#include "app/views/FullScreenCropViewMediator.h"
 #include "app/services/InstagramService.h"
 #include "app/services/facebook/FacebookNativeService.h"
 #include "app/services/facebook/FacebookWebService.h"
 #include "app/views/EditViewMediator.h"
+#include "app/views/FullScreenCropViewMediator.h"
+#include "app/views/SaveViewMediator.h"
+#include "app/views/facebook/FacebookBrowserMediator.h"
 #include "platform/device/Device.h"
 
 namespace brimlux::app {
@@ -59,6 +65,9 @@ void MainContext::mapViews() {
     mapView<TopMenu, TopMenuMediator>();
     mapView<EditView, EditViewMediator>();
     mapView<SaveView, SaveViewMediator>();
+    mapView<FacebookBrowser, FacebookBrowserMediator>();
+    mapView<FacebookAuthForm, FacebookAuthFormMediator>();
+    mapView<TwitterAuthForm, TwitterAuthFormMediator>();
     mapView<BasicToolsMenu, BasicToolsMenuMediator>();
     mapView<FiltersMenu, FiltersMenuMediator>();
     mapView<BordersMenu, BordersMenuMediator>();
@@ -74,6 +83,13 @@ void MainContext::mapCommands() {
     mapEvent<ChangeColorCommand>(ChangeColorEvent::CHANGE_ACCENT);
     mapEvent<ChangeViewCommand>(ChangeViewEvent::CHANGE, ChangeViewEvent::BACK);
     mapEvent<SaveImageCommand>(SaveImageEvent::SAVE_IMAGE);
+    mapEvent<ShareCommand>(ShareEvent::EMAIL, ShareEvent::FACEBOOK, ShareEvent::INSTAGRAM,
+                           ShareEvent::TWITTER);
+    mapEvent<PostEmailCommand>(ShareEvent::EMAIL_POST);
+    mapEvent<PostFacebookCommand>(ShareEvent::FACEBOOK_POST);
+    mapEvent<PostTwitterCommand>(ShareEvent::TWITTER_POST);
+    mapEvent<ShareAndroidCommand>(ShareEvent::ANDROID);
+    mapEvent<OpenFacebookImageCommand>(OpenImageEvent::FACEBOOK);
     mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA);
     mapEvent<ShowStickersCommand>(ShowStickersEvent::SHOW_DIALOG);
     mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);

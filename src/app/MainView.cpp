@@ -4,6 +4,7 @@
 #include "app/menus/TopMenu.h"
 #include "app/views/EditView.h"
 #include "app/views/SaveView.h"
+#include "app/views/facebook/FacebookBrowser.h"
 #include "lib/components/ViewStack.h"
 #include "lib/data/TweenConstants.h"
 #include "lib/dialogs/DialogManager.h"
@@ -62,6 +63,15 @@ void MainView::back() {
     }
     viewStack_->finishTransition();
     viewStack_->pop();
+}
+
+FacebookBrowser& MainView::showFacebookBrowser() {
+    if (const auto open = facebookBrowser_.lock(); open && open->isOnStage())
+        return *open;
+    const auto browser = make<FacebookBrowser>();
+    facebookBrowser_ = browser;
+    addOverlay(browser);
+    return *browser;
 }
 
 void MainView::setFullScreen(bool isFullScreen) {

@@ -11,6 +11,7 @@ class ViewStack;
 namespace brimlux::app {
 
 class EditView;
+class FacebookBrowser;
 class TopMenu;
 
 /// The root of everything shown: the background, the stack of screens and the top bar over them.
@@ -29,6 +30,9 @@ public:
     /// Ends the busy state, then leaves the top screen; the edit screen only closes its second-level menu.
     void back();
 
+    /// The browser that is open, or else a new one over everything.
+    FacebookBrowser& showFacebookBrowser();
+
     void setFullScreen(bool isFullScreen) override;
     [[nodiscard]] double topBarHeight() const override;
     void hideTopButtons(bool areHidden) override;
@@ -45,6 +49,7 @@ private:
     Ref<ViewStack> viewStack_;
     Ref<TopMenu> topMenu_;
     Ref<EditView> editView_;
+    WeakRef<FacebookBrowser> facebookBrowser_;
     ScopedTween barSlide_;
 };
 

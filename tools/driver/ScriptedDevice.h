@@ -1,9 +1,9 @@
 #pragma once
 
 #include "driver/DeviceProfile.h"
-#include "driver/ScriptedVideoPlayer.h"
 #include "driver/ScriptedSecrets.h"
 #include "driver/ScriptedSharing.h"
+#include "driver/ScriptedVideoPlayer.h"
 #include "driver/ScriptedWebView.h"
 #include "platform/core/Signal.h"
 #include "platform/device/Device.h"

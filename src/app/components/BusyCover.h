@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lib/view/SizableView.h"
-#include "platform/core/Timer.h"
 
 namespace brimlux::app {
 
@@ -15,7 +14,6 @@ private:
 
     Ref<Node> underlay_;
     Ref<Node> spinner_;
-    Timer turning_{80ms};
 };
 
 }

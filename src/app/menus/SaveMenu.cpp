@@ -2,10 +2,14 @@
 
 #include "app/components/buttons/TileButton.h"
 #include "app/menus/SaveMenuTypes.h"
+#include "app/services/InstagramService.h"
 #include "assets/Bitmaps.h"
 #include "lib/components/scrolling/MaskedTouchScroller.h"
 #include "lib/data/colors/ColorTheme.h"
+#include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
+#include "platform/device/Device.h"
+#include "platform/device/SocialSharing.h"
 
 namespace brimlux::app {
 namespace {
@@ -16,28 +20,63 @@ constexpr double TILE_WIDTH = 1.15;
 // Of the standard font size.
 constexpr double LABEL_SCALE = 0.75;
 
-Ref<TileButton> makeTile(const QString& label, const assets::Picture& icon) {
+/// Answers to its type, whether or not it shows that as a label.
+class SaveTile final : public TileButton {
+public:
+    SaveTile(QString type, const QString& label, Ref<Node> icon)
+        : TileButton(label, std::move(icon)), type_(std::move(type)) {}
+
+    [[nodiscard]] QString caption() const override { return type_; }
+
+private:
+    QString type_;
+};
+
+struct TileLook {
+    QString type;
+    assets::Picture icon;
+    bool hasLabel = false;
+    /// Without one the tile has no face, and its icon follows the theme.
+    Ref<Bitmap> fill{};
+};
+
+Ref<TileButton> makeTile(const TileLook& look) {
     const int iconHeight = static_cast<int>(assets::Bitmaps::TILE_ICON_HEIGHT * DeviceUtils::screenScale());
-    const auto tile = make<TileButton>(label, make<BitmapNode>(icon.load(iconHeight)));
+    const auto tile = make<SaveTile>(look.type, look.hasLabel ? look.type : QString(),
+                                     make<BitmapNode>(look.icon.load(iconHeight)));
     tile->setFontSize(LABEL_SCALE * DeviceUtils::fontSize());
     tile->setShowDivider(true);
-    return tile;
-}
-
-// A tile without a face, whose icon follows the theme.
-Ref<TileButton> makePlainTile(const QString& label, const assets::Picture& icon) {
-    const auto tile = makeTile(label, icon);
-    tile->bg().setVisible(false);
-    ColorTheme::colorSprite(*tile->icon());
+    if (look.fill) {
+        tile->bg().setBitmapData(look.fill);
+    } else {
+        tile->bg().setVisible(false);
+        ColorTheme::colorSprite(*tile->icon());
+    }
     return tile;
 }
 
 }
 
 void SaveMenu::createTiles() {
-    addChild(backButton_ = makePlainTile({}, assets::Bitmaps::backArrow));
+    using namespace assets;
+    addChild(backButton_ = makeTile({{}, Bitmaps::backArrow}));
     backButton_->setName("backButton");
-    addTile(SaveMenuTypes::SAVE, makePlainTile(SaveMenuTypes::SAVE, assets::Bitmaps::saveToDeviceIcon));
+
+    const SocialSharing* sharing = Device::current().socialSharing();
+    const bool isOnAndroid = DeviceUtils::onAndroid();
+    const std::initializer_list<std::pair<bool, TileLook>> offers{
+        {true, {SaveMenuTypes::SAVE, Bitmaps::saveToDeviceIcon, true}},
+        {isOnAndroid, {SaveMenuTypes::SHARE, Bitmaps::shareIcon, true}},
+        {sharing && sharing->canComposeMail(), {SaveMenuTypes::EMAIL, Bitmaps::gmailIcon}},
+        {DeviceUtils::onIOS() || isOnAndroid || InstagramService::isSupported(),
+         {SaveMenuTypes::INSTAGRAM, Bitmaps::instagramLogo, false, SharedBitmaps::instagramBlue()}},
+        {sharing && sharing->hasTweetSheet(),
+         {SaveMenuTypes::TWITTER, Bitmaps::twitterLogo, false, SharedBitmaps::twitterBlue()}},
+        {true, {SaveMenuTypes::FACEBOOK, Bitmaps::facebookLogo, false, SharedBitmaps::facebookBlue()}}};
+    for (const auto& [isOffered, look] : offers) {
+        if (isOffered || Device::current().facts().isDebugger)
+            addTile(look.type, makeTile(look));
+    }
 }
 
 void SaveMenu::positionTiles() {

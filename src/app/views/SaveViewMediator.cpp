@@ -8,16 +8,55 @@
 #include "app/dialogs/SaveDialog.h"
 #include "app/menus/SaveMenu.h"
 #include "app/menus/SaveMenuTypes.h"
+#include "app/services/InstagramService.h"
 #include "lib/components/buttons/LabelButton.h"
+#include "lib/data/BuildSettings.h"
 #include "lib/data/Strings.h"
 #include "lib/dialogs/DialogManager.h"
+#include "lib/events/ShareEvent.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/device/Device.h"
 
 namespace brimlux::app {
 namespace {
 
 // The screen has slid in by then.
 constexpr Duration PREVIEW_DELAY = 500ms;
+
+ShareEvent::Type channelOf(const QString& tileType) {
+    const std::map<QString, ShareEvent::Type> channels{{SaveMenuTypes::EMAIL, ShareEvent::EMAIL},
+                                                       {SaveMenuTypes::SHARE, ShareEvent::ANDROID},
+                                                       {SaveMenuTypes::TWITTER, ShareEvent::TWITTER},
+                                                       {SaveMenuTypes::FACEBOOK, ShareEvent::FACEBOOK},
+                                                       {SaveMenuTypes::INSTAGRAM, ShareEvent::INSTAGRAM}};
+    return channels.at(tileType);
+}
+
+void openInstagramStorePage() {
+    const BuildSettings& build = BuildSettings::current();
+    const QUrl page = DeviceUtils::onIOS() ? QUrl(build.instagramStoreUrl)
+                                           : DeviceUtils::getAndroidMarketURL(build.instagramPackageId);
+    if (const Result<> opened = Device::current().openUrl(page); !opened)
+        TRACE << "[SaveView] " << opened.error().message;
+}
+
+void offerInstagram() {
+    constexpr double SIZE_FACTOR = 0.8;
+    const auto dialog =
+        make<TitleDialog>(SIZE_FACTOR * DeviceUtils::dialogWidth(), SIZE_FACTOR * DeviceUtils::dialogHeight(),
+                          "Instagram is missing...",
+                          "Woops, we can't find the native Instagram App. You'll need to install it before "
+                          "this feature will work.");
+    dialog->setButtons({Strings::CANCEL, "Install Now"});
+    dialog->buttonClicked.connect(*dialog, [](const ButtonEvent& answer) {
+        if (answer.label != Strings::CANCEL)
+            openInstagramStorePage();
+        DialogManager::removeDialogs();
+    });
+    DialogManager::addDialog(dialog);
+}
 
 }
 
@@ -32,6 +71,10 @@ void SaveViewMediator::onRegister() {
 void SaveViewMediator::onTileClicked(const QString& type) {
     if (type == SaveMenuTypes::SAVE)
         askForSize();
+    else if (type == SaveMenuTypes::INSTAGRAM && !InstagramService::isSupported())
+        offerInstagram();
+    else
+        dispatch(ShareEvent{channelOf(type), {}, get<MainModel>().sourceData(), "Check this out..."});
 }
 
 void SaveViewMediator::askForSize() {
