@@ -36,7 +36,7 @@ DeviceFolders standardFolders() {
 }
 
 DesktopDevice::DesktopDevice(QWidget& window)
-    : Device(factsOf(window), standardFolders()), window_(window), fileDialogs_(window),
+    : Device(factsOf(window), standardFolders()), window_(window), fileDialogs_(window), camera_(window),
       analytics_(BuildSettings::current().analyticsUrl, BuildSettings::current().analyticsTrackingId) {}
 
 Ref<WebView> DesktopDevice::createWebView() {

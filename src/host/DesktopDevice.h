@@ -3,6 +3,8 @@
 #include "host/DesktopSecrets.h"
 #include "host/DesktopSharing.h"
 #include "host/FileDialogs.h"
+#include "host/media/DesktopCamera.h"
+#include "host/media/DesktopVideoPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpAnalyticsClient.h"
 
@@ -13,6 +15,8 @@ class DesktopDevice final : public Device {
 public:
     explicit DesktopDevice(QWidget& window);
 
+    [[nodiscard]] PictureSource* camera() override { return DesktopCamera::isPresent() ? &camera_ : nullptr; }
+    [[nodiscard]] VideoPlayer* videoPlayer() override { return &videoPlayer_; }
     [[nodiscard]] PictureSource* gallery() override { return &fileDialogs_; }
     [[nodiscard]] AnalyticsClient* analytics() override { return &analytics_; }
     [[nodiscard]] SocialSharing* socialSharing() override {
@@ -27,6 +31,8 @@ public:
 private:
     QWidget& window_;
     FileDialogs fileDialogs_;
+    DesktopCamera camera_;
+    DesktopVideoPlayer videoPlayer_;
     HttpAnalyticsClient analytics_;
     DesktopSharing sharing_;
     DesktopSecrets secrets_;
