@@ -15,7 +15,8 @@ constexpr qint64 BYTES_PER_PIXEL = 4;
 Result<> write(const QString& path, const Bitmap& picture) {
     const amf3::Record record{
         ALIAS, {{"width", picture.width()}, {"height", picture.height()}, {"bytes", toArgbBytes(picture)}}};
-    return replaceFile(path, amf3::encode(record));
+    const QByteArrayList pieces = amf3::encodeInPieces(record);
+    return replaceFile(path, std::vector<QByteArrayView>(pieces.begin(), pieces.end()));
 }
 
 Result<Ref<Bitmap>> read(const QString& path) {

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Result.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 
 #include <vector>
 
@@ -70,6 +70,8 @@ struct Record {
 
 /// Texts and byte arrays must be shorter than 256 MiB, and the names in a plain map must not be empty.
 [[nodiscard]] QByteArray encode(const Value& value);
+/// The same bytes in pieces that share the value's byte arrays, which saves copying a large one.
+[[nodiscard]] QByteArrayList encodeInPieces(const Value& value);
 
 /// Reads one value that takes up all of `bytes`. Data that is cut short, nested too deeply, circular, of a
 /// kind that `Value` cannot hold or lying about a length or a reference is an error.

@@ -11,7 +11,7 @@ namespace {
 
 class Writer {
 public:
-    QByteArray bytes;
+    [[nodiscard]] QByteArrayList finish() { return pieces_ << bytes_; }
 
     void write(const Value& value) {
         if (const auto* flag = value.as<bool>()) {
@@ -38,16 +38,16 @@ public:
     }
 
 private:
-    void write(Marker marker) { bytes += static_cast<char>(marker); }
+    void write(Marker marker) { bytes_ += static_cast<char>(marker); }
 
     // One to three bytes of seven bits each, or three of them and a fourth of eight.
     void writeU29(std::size_t number) {
         const int lastBits = number >> 21 ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
             if (lastBits == 8 || number >> shift)
-                bytes += static_cast<char>(0x80 | (number >> shift & 0x7F));
+                bytes_ += static_cast<char>(0x80 | (number >> shift & 0x7F));
         }
-        bytes += static_cast<char>(number & ((1U << lastBits) - 1));
+        bytes_ += static_cast<char>(number & ((1U << lastBits) - 1));
     }
 
     void writeInteger(int number) {
@@ -60,12 +60,12 @@ private:
     void writeDouble(double number) {
         write(Marker::Double);
         for (int shift = 56; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(std::bit_cast<std::uint64_t>(number) >> shift);
+            bytes_ += static_cast<char>(std::bit_cast<std::uint64_t>(number) >> shift);
     }
 
     void writeSized(const QByteArray& data) {
         writeU29(static_cast<std::size_t>(data.size()) << 1 | INLINE_VALUE);
-        bytes += data;
+        pieces_ << std::exchange(bytes_, {}) << data;
     }
 
     void writeString(const QString& text) {
@@ -115,6 +115,9 @@ private:
             writeString({});
     }
 
+    QByteArrayList pieces_;
+    /// What has been written since the last piece.
+    QByteArray bytes_;
     std::map<QString, std::size_t> strings_;
     std::map<const void*, std::size_t> objects_;
     std::map<QStringList, std::size_t> traits_;
@@ -123,9 +126,13 @@ private:
 }
 
 QByteArray encode(const Value& value) {
+    return encodeInPieces(value).join();
+}
+
+QByteArrayList encodeInPieces(const Value& value) {
     Writer writer;
     writer.write(value);
-    return std::move(writer.bytes);
+    return writer.finish();
 }
 
 }
