@@ -16,6 +16,7 @@ namespace brimlux::inline platform {
 namespace {
 
 constexpr mode_t READ_WRITE_FOR_ALL = 0666;
+constexpr qsizetype SLICE_BYTES = 2 << 20;
 
 Error systemError(const char* action, const QString& path) {
     return {QString("Cannot %1 %2: %3").arg(action, path, qt_error_string(errno))};
@@ -37,10 +38,14 @@ public:
 
     [[nodiscard]] bool write(QByteArrayView bytes) const {
         while (!bytes.isEmpty()) {
-            const ssize_t written = ::write(number_, bytes.data(), static_cast<size_t>(bytes.size()));
+            const auto slice = static_cast<size_t>(std::min(bytes.size(), SLICE_BYTES));
+            const ssize_t written = ::write(number_, bytes.data(), slice);
             if (written < 0 && errno != EINTR)
                 return false;
             bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+            // Sets the disk to work on this slice while the next is copied, which shortens the final sync.
+            if (written == SLICE_BYTES)
+                ::sync_file_range(number_, 0, 0, SYNC_FILE_RANGE_WRITE);
         }
         return true;
     }
