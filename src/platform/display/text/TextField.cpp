@@ -146,8 +146,8 @@ const TextField::Layout& TextField::layout() const {
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
         line.setLineWidth(wraps_ ? size_.width() : 0);
-        line.setPosition({0, textSize.height()});
-        textSize = {std::max(textSize.width(), line.naturalTextWidth()), textSize.height() + line.height()};
+        line.setPosition({0, line.lineNumber() > 0 ? textSize.height() + format_.leading : 0});
+        textSize = {std::max(textSize.width(), line.naturalTextWidth()), line.y() + line.height()};
     }
     lines.endLayout();
 

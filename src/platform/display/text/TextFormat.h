@@ -25,6 +25,8 @@ struct TextFormat {
     TextAlign align = TextAlign::Left;
     /// Has an effect only on a face that comes with a bold weight.
     bool bold = false;
+    /// Extra space between lines; may be negative.
+    int leading = 0;
 
     bool operator==(const TextFormat&) const = default;
 };
