@@ -11,7 +11,7 @@ namespace {
 /// How far in from each edge the strips start, as a share of the view.
 constexpr double DEFAULT_POSITION = 0.2;
 /// Keeps both strips, and some band between them, inside a picture that is only a few fingers across.
-constexpr double MAX_STRIP_SHARE = 0.2;
+constexpr double MAX_STRIP_SHARE = 0.25;
 
 }
 

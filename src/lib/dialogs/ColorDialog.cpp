@@ -15,6 +15,7 @@ constexpr double MAX_SHARE_OF_STAGE = 0.9;
 
 void ColorDialog::createChildren() {
     panel_ = add<ColorPanel>();
+    panel_->setName("palette");
     colorSwatch_ = add<BitmapNode>(Bitmap::create({1, 1}, Alpha::Opaque, color()));
     divider_ = add<BitmapNode>(SharedBitmaps::backgroundAccent());
     panel_->changed.connect(*this, [this] { colorSwatch_->bitmapData()->fill(color()); });

@@ -5,6 +5,7 @@
 #include "lib/dialogs/ColorButton.h"
 #include "lib/image/ImageBorders.h"
 #include "lib/utils/DeviceUtils.h"
+#include "lib/view/Placement.h"
 #include "platform/display/Rendering.h"
 
 namespace brimlux::app {
@@ -28,7 +29,7 @@ constexpr SoftFrame SOFT_FRAMES[]{
 };
 
 /// In finger units.
-constexpr double LONE_BUTTON_HEIGHT = 0.75;
+constexpr double BUTTON_HEIGHT = 0.75;
 // Shares of the picture.
 constexpr double CAPTION_WIDTH = 0.9;
 constexpr double CAPTION_TOP = 0.78;
@@ -53,11 +54,15 @@ void BasicBorderEditor::createChildren() {
 }
 
 void BasicBorderEditor::updateControlsLayout() {
-    if (colorButton_ && !slider_)
-        colorButton_->setGeometry(std::round(viewWidth() / 4), 0, viewWidth() / 2,
-                                  LONE_BUTTON_HEIGHT * DeviceUtils::hitSize());
-    else
-        AbstractEditor::updateControlsLayout();
+    const double half = std::round(viewWidth() / 2);
+    const double buttonHeight = std::round(BUTTON_HEIGHT * DeviceUtils::hitSize());
+    if (slider_) {
+        slider_->setGeometry(padding(), 0, half - 2 * padding(), slider_->height());
+        colorButton_->setSize(slider_->width(), buttonHeight);
+        centerIn(*colorButton_, placedBounds(*slider_).translated(half, 0));
+    } else if (colorButton_) {
+        colorButton_->setGeometry(std::round(half / 2), 0, half, buttonHeight);
+    }
 }
 
 void BasicBorderEditor::init() {
@@ -70,7 +75,7 @@ void BasicBorderEditor::init() {
 void BasicBorderEditor::addCaption() {
     Container& container = imageView().container();
     const QRectF picture = currentBitmap().boundsIn(container);
-    bottomText_ = make<PolaroidTextField>();
+    bottomText_ = make<PolaroidTextField>((1 - CAPTION_TOP) * picture.height());
     bottomText_->setName("bottomText");
     bottomText_->setWidth(CAPTION_WIDTH * picture.width());
     bottomText_->setPosition(picture.x() + (1 - CAPTION_WIDTH) / 2 * picture.width(),

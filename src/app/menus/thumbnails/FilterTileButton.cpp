@@ -13,6 +13,8 @@ namespace {
 /// As a share of the face's height.
 constexpr double HEADER_HEIGHT = 0.18;
 constexpr double FONT_SCALE = 0.75;
+/// As a share of the header's height. At this the longest name still fits, so all are of one size.
+constexpr double MAX_FONT_SIZE = 0.58;
 
 /// Where the parts of a tile lie.
 struct TileAreas {
@@ -57,7 +59,7 @@ void FilterTileButton::createChildren() {
 }
 
 Ref<TextField> FilterTileButton::createLabelText() const {
-    return TextFields::getBold(FONT_SCALE * DeviceUtils::fontSize());
+    return TextFields::getBold();
 }
 
 void FilterTileButton::layOutContent() {
@@ -70,6 +72,7 @@ void FilterTileButton::layOutContent() {
     QRectF labelArea = header.adjusted(inset, 0, -inset, 0);
     alignLeftIn(*accentDot_, labelArea.adjusted(labelArea.width() - accentDot_->width(), 0, 0, 0));
     labelArea.setRight(accentDot_->x() - inset / 2.0);
+    setFontSize(std::clamp(MAX_FONT_SIZE * header.height(), 1.0, FONT_SCALE * DeviceUtils::fontSize()));
     labelText().setWidth(labelArea.width());
     labelText().setHeight(labelText().textHeight());
     alignLeftIn(labelText(), labelArea);
