@@ -12,6 +12,11 @@
 #include "app/commands/SettingsCommand.h"
 #include "app/commands/ShowStickersCommand.h"
 #include "app/commands/StartupCommand.h"
+#include "app/commands/prompts/OpenDownloadCommand.h"
+#include "app/commands/prompts/PromptForReviewCommand.h"
+#include "app/commands/prompts/ShowIntroVideoCommand.h"
+#include "app/commands/prompts/ShowTipCommand.h"
+#include "app/commands/prompts/ShowVersionDialogCommand.h"
 #include "app/commands/sharing/OpenFacebookImageCommand.h"
 #include "app/commands/sharing/PostFacebookCommand.h"
 #include "app/commands/sharing/ShareCommand.h"
@@ -31,6 +36,7 @@
 #include "app/views/FullScreenCropViewMediator.h"
 #include "app/views/SaveViewMediator.h"
 #include "app/views/facebook/FacebookBrowserMediator.h"
+#include "app/views/settings/SettingsPanelMediator.h"
 #include "platform/device/Device.h"
 
 namespace brimlux::app {
@@ -63,6 +69,7 @@ void MainContext::mapInstances() {
 void MainContext::mapViews() {
     mapView<MainView, MainViewMediator>();
     mapView<TopMenu, TopMenuMediator>();
+    mapView<SettingsPanel, SettingsPanelMediator>();
     mapView<EditView, EditViewMediator>();
     mapView<SaveView, SaveViewMediator>();
     mapView<FacebookBrowser, FacebookBrowserMediator>();
@@ -81,6 +88,13 @@ void MainContext::mapCommands() {
     mapEvent<ResizeAppCommand>(CommandEvent::RESIZE_APP);
     mapEvent<SettingsCommand>(SettingsEvent::SAVE, SettingsEvent::LOAD);
     mapEvent<ChangeColorCommand>(ChangeColorEvent::CHANGE_ACCENT);
+    mapEvent<ShowTipCommand>(ShowTipEvent::OPEN_IMAGE, ShowTipEvent::EDIT_MENU, ShowTipEvent::SETTINGS,
+                             ShowTipEvent::SAVE, ShowTipEvent::COMPARE, ShowTipEvent::PINCH_TO_ZOOM,
+                             ShowTipEvent::UNDO_BUTTON);
+    mapEvent<PromptForReviewCommand>(CommandEvent::PROMPT_FOR_REVIEW);
+    mapEvent<OpenDownloadCommand>(CommandEvent::OPEN_REVIEW_LINK, CommandEvent::OPEN_CORVANDEL_LINK);
+    mapEvent<ShowVersionDialogCommand>(CommandEvent::SHOW_VERSION_DIALOG);
+    mapEvent<ShowIntroVideoCommand>(CommandEvent::SHOW_INTRO_VIDEO);
     mapEvent<ChangeViewCommand>(ChangeViewEvent::CHANGE, ChangeViewEvent::BACK);
     mapEvent<SaveImageCommand>(SaveImageEvent::SAVE_IMAGE);
     mapEvent<ShareCommand>(ShareEvent::EMAIL, ShareEvent::FACEBOOK, ShareEvent::INSTAGRAM,

@@ -4,6 +4,7 @@
 #include "app/menus/TopMenu.h"
 #include "app/views/EditView.h"
 #include "app/views/SaveView.h"
+#include "app/views/TarnwheelPrompt.h"
 #include "app/views/facebook/FacebookBrowser.h"
 #include "lib/components/ViewStack.h"
 #include "lib/data/TweenConstants.h"
@@ -72,6 +73,13 @@ FacebookBrowser& MainView::showFacebookBrowser() {
     facebookBrowser_ = browser;
     addOverlay(browser);
     return *browser;
+}
+
+void MainView::showFeaturedAd() {
+    const auto promotion = make<TarnwheelPrompt>();
+    promotion->downloadClicked.connect(*this, [this] { downloadCorvandelClicked.emit(); });
+    addOverlay(promotion);
+    promotion->transitionIn();
 }
 
 void MainView::setFullScreen(bool isFullScreen) {

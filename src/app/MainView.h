@@ -29,6 +29,8 @@ public:
     void show(ViewTypes viewType);
     /// Ends the busy state, then leaves the top screen; the edit screen only closes its second-level menu.
     void back();
+    /// Lays the house promotion over everything.
+    void showFeaturedAd();
 
     /// The browser that is open, or else a new one over everything.
     FacebookBrowser& showFacebookBrowser();
@@ -39,6 +41,8 @@ public:
     void closeMenus() override;
 
     void updateLayout() override;
+
+    Signal<> downloadCorvandelClicked;
 
 private:
     void build() override;

@@ -3,6 +3,7 @@
 #include "app/MainModel.h"
 #include "app/commands/events/ChangeViewEvent.h"
 #include "app/commands/events/CommandEvent.h"
+#include "app/commands/events/SettingsEvent.h"
 #include "app/editors/AbstractEditor.h"
 #include "app/events/ImageViewEvent.h"
 #include "app/events/ModelEvent.h"
@@ -17,6 +18,7 @@ namespace brimlux::app {
 void MainViewMediator::onRegister() {
     bus().on(ModelEvent::VIEW_CHANGED, *this, [this] { view().show(*get<MainModel>().currentView()); });
     view().on(ImageViewEvent::IMAGE_CLICKED, *this, &MainViewMediator::showPreview);
+    view().downloadCorvandelClicked.connect(*this, &MainViewMediator::downloadPromoted);
 
     Stage& stage = Stage::current();
     stage.resized.connect(*this, [this] { dispatch(CommandEvent{CommandEvent::RESIZE_APP}); });
@@ -34,6 +36,12 @@ void MainViewMediator::showPreview() {
     const auto preview = make<FullScreenImageView>(model.sourceData());
     preview_ = preview;
     view().addOverlay(preview);
+}
+
+void MainViewMediator::downloadPromoted() {
+    dispatch(CommandEvent{CommandEvent::OPEN_CORVANDEL_LINK});
+    get<MainModel>().settings().numCorvandelPrompts = std::numeric_limits<int>::max();
+    dispatch(SettingsEvent{SettingsEvent::SAVE});
 }
 
 bool MainViewMediator::stepBack() {

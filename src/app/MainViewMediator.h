@@ -16,6 +16,8 @@ public:
 private:
     void onRegister() override;
     void showPreview();
+    /// Also ends the promotion for good.
+    void downloadPromoted();
     /// Closes the topmost thing that can be closed; false when there is none.
     bool stepBack();
 

@@ -48,6 +48,26 @@ inline constexpr Skin RadioBg{"skins/RadioBg"};
 inline constexpr Skin ButtonBarBg{"skins/ButtonBarBg"};
 inline constexpr Skin LargeCircleMarker{"skins/LargeCircleMarker"};
 
+// The rows of the settings panel, the promotion and the video's panel.
+inline constexpr Skin BgColorRendererSkin{.path = "skins/BgColorRendererSkin", .textFields = {"labelText"}};
+inline constexpr Skin ThemeColorRendererSkin{.path = "skins/ThemeColorRendererSkin",
+                                             .textFields = {"labelText"}};
+inline constexpr Skin ReviewAppRendererSkin{"skins/ReviewAppRendererSkin"};
+inline constexpr Skin ContactRendererSkin{"skins/ContactRendererSkin"};
+inline constexpr Skin DownloadPrompt_Corvandel{.path = "skins/DownloadPrompt_Corvandel",
+                                               .parts = {"closeButton", "downloadButton"}};
+inline constexpr Skin PanelBg{"skins/PanelBg"};
+
+// The coach marks. The origin of each is the end of its arrow, or midway between its two.
+inline constexpr Skin tipsOpenImage{"tips/tipsOpenImage"};
+inline constexpr Skin tipsEditMenu{"tips/tipsEditMenu"};
+inline constexpr Skin tipsSettings{"tips/tipsSettings"};
+inline constexpr Skin tipsSave{"tips/tipsSave"};
+inline constexpr Skin tipsCompare{"tips/tipsCompare"};
+inline constexpr Skin tipsFullScreen{"tips/tipsFullScreen"};
+inline constexpr Skin tipsUndo{"tips/tipsUndo"};
+inline constexpr Skin tipMeme{"tips/tipMeme"};
+
 // 48 units square. The "left" icon stands on the left and shows a clockwise turn.
 inline constexpr Skin RotateIconLeft{"skins/RotateIconLeft"};
 inline constexpr Skin RotateIconRight{"skins/RotateIconRight"};
@@ -149,7 +169,21 @@ inline constexpr std::array ALL{Logo,
                                 ShareRendererSkin,
                                 FacebookHeader,
                                 TextFieldCorner,
-                                TwitterForm};
+                                TwitterForm,
+                                BgColorRendererSkin,
+                                ThemeColorRendererSkin,
+                                ReviewAppRendererSkin,
+                                ContactRendererSkin,
+                                DownloadPrompt_Corvandel,
+                                PanelBg,
+                                tipsOpenImage,
+                                tipsEditMenu,
+                                tipsSettings,
+                                tipsSave,
+                                tipsCompare,
+                                tipsFullScreen,
+                                tipsUndo,
+                                tipMeme};
 
 }
 

@@ -118,7 +118,7 @@ TEST_F(Registry, ListsEveryInterfaceDrawing) {
     for (const Skin& skin : Skins::ALL)
         listed.append(QString(":/art/%1.svg").arg(skin.path));
 
-    for (const char* folder : {":/art/icons", ":/art/skins", ":/art/tools"}) {
+    for (const char* folder : {":/art/icons", ":/art/skins", ":/art/tips", ":/art/tools"}) {
         for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
             EXPECT_TRUE(listed.contains(files.next())) << qPrintable(files.filePath());
     }

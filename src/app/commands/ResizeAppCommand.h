@@ -5,7 +5,7 @@
 
 namespace brimlux::app {
 
-/// Lays the app out at the stage's new size. Open dialogs close.
+/// Lays the app out at the stage's new size. Open dialogs close, but the version's news is built anew.
 class ResizeAppCommand final : public Command<CommandEvent> {
 public:
     using Command::Command;

@@ -13,10 +13,24 @@
 #include "app/utils/AnalyticsManager.h"
 #include "app/views/EditView.h"
 #include "lib/data/BuildSettings.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Trace.h"
+#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace brimlux::app {
+namespace {
+
+constexpr int SAVES_BEFORE_PROMOTION = 2;
+constexpr int MAX_PROMOTIONS = 3;
+constexpr double PROMOTION_CHANCE = 0.5;
+
+bool isPromotionDue(const SettingsData& settings) {
+    return settings.numSaves >= SAVES_BEFORE_PROMOTION && settings.numCorvandelPrompts < MAX_PROMOTIONS &&
+           (Device::current().facts().isDebugger || Runtime::current().random().next() < PROMOTION_CHANCE);
+}
+
+}
 
 void StartupCommand::execute() {
     loadSettings();
@@ -29,7 +43,11 @@ void StartupCommand::execute() {
 
     dispatch(ChangeViewEvent{ChangeViewEvent::CHANGE, ViewTypes::Edit});
     const bool hasPicture = reopenLastPicture();
-    if (!hasPicture && get<MainModel>().settings().numSaves == 0) {
+    SettingsData& settings = get<MainModel>().settings();
+    if (isPromotionDue(settings)) {
+        get<MainView>().showFeaturedAd();
+        ++settings.numCorvandelPrompts;
+    } else if (!hasPicture && settings.numSaves == 0) {
         Node& imageButton = get<MainView>().editView().editMenu().imageButton();
         dispatch(ShowTipEvent{ShowTipEvent::OPEN_IMAGE, refTo(imageButton)});
     }

@@ -2,6 +2,7 @@
 
 #include "app/components/LogoView.h"
 #include "app/components/buttons/TileButton.h"
+#include "app/views/settings/SettingsDropDown.h"
 #include "assets/Bitmaps.h"
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/data/colors/SharedBitmaps.h"
@@ -21,6 +22,8 @@ constexpr double CLOSE_INSET = 1.25;
 constexpr double COMPARE_MARGIN = 0.1;
 // In heights of the other icons.
 constexpr double COMPARE_SIDE = 1.35;
+// In widths of the logo and heights of the bar.
+constexpr QSizeF LOGO_REACH{1.5, 1.25};
 constexpr double DISABLED_ARROW_ALPHA = 0.4;
 constexpr double DISABLED_ICON_ALPHA = 0.2;
 
@@ -45,6 +48,7 @@ void TopMenu::build() {
     compareButton_->on(PointerEvent::PRESS, *this, &TopMenu::onComparePressed);
     ColorTheme::whiteModeChanged().connect(*this, &TopMenu::layOutCompareButton);
 
+    dropDown_ = add<SettingsDropDown>();
     bg_ = add<BitmapNode>(SharedBitmaps::bgColor());
     logoView_ = add<LogoView>();
     divider_ = add<BitmapNode>(SharedBitmaps::accentColor());
@@ -58,6 +62,12 @@ void TopMenu::build() {
     mirror(*redoArrow, Qt::Horizontal);
     addChild(undoButton_ = makeArrowButton("undoButton", undoArrow));
     addChild(redoButton_ = makeArrowButton("redoButton", redoArrow));
+
+    addChild(dropDown_->veil());
+    logoArea_ = add<BitmapNode>(SharedBitmaps::clear());
+    logoArea_->setName("logo");
+    logoArea_->on(PointerEvent::PRESS, *this,
+                  [this] { dropDown_->toggle(face(), viewHeight(), placedBounds(*logoView_)); });
 
     setUndoEnabled(false);
     setRedoEnabled(false);
@@ -121,22 +131,36 @@ void TopMenu::onComparePressed() {
 void TopMenu::updateLayout() {
     const double side = viewHeight();
     const double iconHeight = std::floor(ICON_SHARE * side);
-    const QRectF face(0, 0, viewWidth(), side - DIVIDER_HEIGHT);
     bg_->setGeometry(0, 0, viewWidth(), side);
-    divider_->setGeometry(0, face.bottom(), viewWidth(), DIVIDER_HEIGHT);
+    divider_->setGeometry(0, face().bottom(), viewWidth(), DIVIDER_HEIGHT);
 
     undoButton_->icon()->scaleToHeight(iconHeight);
     redoButton_->icon()->scaleToHeight(iconHeight);
-    undoButton_->setGeometry(0, 0, side, face.height());
-    redoButton_->setGeometry(side, 0, side, face.height());
+    undoButton_->setGeometry(0, 0, side, face().height());
+    redoButton_->setGeometry(side, 0, side, face().height());
 
     logoView_->scaleToHeight(iconHeight);
-    centerIn(*logoView_, face);
+    centerIn(*logoView_, face());
 
     closeButton_->scaleToHeight(iconHeight);
     closeButton_->setPosition(std::floor(viewWidth() - CLOSE_INSET * closeButton_->width()),
                               std::floor((side - iconHeight) / 2));
     layOutCompareButton();
+    layOutLogoArea();
+    dropDown_->closeAtOnce();
+}
+
+QRectF TopMenu::face() const {
+    return {0, 0, viewWidth(), viewHeight() - DIVIDER_HEIGHT};
+}
+
+// On a narrow bar the area stops short of the buttons.
+void TopMenu::layOutLogoArea() {
+    const QRectF words = logo().boundsIn(*this);
+    const double reach = LOGO_REACH.width() * words.width() / 2;
+    const double left = std::max(words.center().x() - reach, redoButton_->x() + redoButton_->width());
+    const double right = std::min(words.center().x() + reach, closeButton_->x());
+    logoArea_->setGeometry(left, 0, std::max(1.0, right - left), LOGO_REACH.height() * viewHeight());
 }
 
 // Each theme has its own drawing.

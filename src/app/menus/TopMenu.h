@@ -13,9 +13,10 @@ class LabelButton;
 namespace brimlux::app {
 
 class LogoView;
+class SettingsDropDown;
 
 /// The bar above every screen: undo and redo, the logo, the close button, and the compare button that hangs
-/// below it. The four buttons start disabled.
+/// below it. The four buttons start disabled. A press on the logo drops the settings down.
 class TopMenu final : public SizableView {
 public:
     [[nodiscard]] LabelButton& undoButton() const { return *undoButton_; }
@@ -50,15 +51,20 @@ private:
     void build() override;
     void onComparePressed();
     void updateVisibility();
+    /// The bar without its line.
+    [[nodiscard]] QRectF face() const;
     void layOutCompareButton();
+    void layOutLogoArea();
 
     Ref<BitmapNode> compareButton_;
+    Ref<SettingsDropDown> dropDown_;
     Ref<Node> bg_;
     Ref<LogoView> logoView_;
     Ref<Node> divider_;
     Ref<Node> closeButton_;
     Ref<LabelButton> undoButton_;
     Ref<LabelButton> redoButton_;
+    Ref<Node> logoArea_;
     ScopedConnection awaitingRelease_;
     bool areEditButtonsShown_ = true;
     bool isMakingWay_ = false;

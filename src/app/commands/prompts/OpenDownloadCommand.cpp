@@ -1,0 +1,41 @@
+#include "app/commands/prompts/OpenDownloadCommand.h"
+
+#include "lib/data/BuildSettings.h"
+#include "lib/utils/DeviceUtils.h"
+#include "platform/core/Trace.h"
+#include "platform/device/Device.h"
+
+namespace brimlux::app {
+namespace {
+
+QUrl reviewLink(const BuildSettings& build) {
+    if (DeviceUtils::onIOS())
+        return DeviceUtils::getITunesMarketURL(build.iosStoreId);
+    if (DeviceUtils::onPlayBook())
+        return DeviceUtils::getPlayBookMarketURL(build.appWorldId);
+    if (DeviceUtils::onBB10())
+        return {};
+    if (DeviceUtils::onAmazon())
+        return DeviceUtils::getAmazonMarketURL(build.storePackageId);
+    return DeviceUtils::getAndroidMarketURL(build.storePackageId);
+}
+
+QUrl promotedLink(const BuildSettings& build) {
+    return DeviceUtils::onIOS() ? DeviceUtils::getITunesMarketURL(build.promotedIosStoreId)
+                                : DeviceUtils::getAndroidMarketURL(build.promotedPackageId);
+}
+
+}
+
+void OpenDownloadCommand::execute() {
+    const BuildSettings& build = BuildSettings::current();
+    const QUrl link =
+        event().type() == CommandEvent::OPEN_REVIEW_LINK ? reviewLink(build) : promotedLink(build);
+    if (link.isEmpty())
+        return;
+    TRACE << "[OpenDownloadCommand] Opening " << link.toString();
+    if (!Device::current().openUrl(link))
+        TRACE << "[OpenDownloadCommand] Unable to openMarketLink on Desktop";
+}
+
+}
