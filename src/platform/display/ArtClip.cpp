@@ -152,13 +152,20 @@ private:
             field->setPosition(toDrawing.map(field->position()));
             return field;
         }
-        if (std::ranges::find(groups_, element) == groups_.end()) {
+        const auto makePiece = [&] {
             const Ref<Node> piece = make<SvgPiece>(drawing_, id);
             piece->setPosition(toDrawing.map(drawing_->boundsOnElement(id).topLeft()));
             return piece;
-        }
+        };
+        const bool isSplit = std::ranges::find(groups_, element) != groups_.end();
+        if (!isSplit && (element.tagName() != "g" || id.startsWith('_')))
+            return makePiece();
+
         const auto group = make<ArtClip>();
-        populate(*group, element);
+        if (isSplit)
+            populate(*group, element);
+        else
+            group->addChild(makePiece());
         group->setPosition(group->bounds().topLeft());
         for (const Ref<Node>& child : group->children())
             child->setPosition(child->position() - group->position());
