@@ -20,6 +20,7 @@ namespace brimlux::app {
 namespace {
 
 constexpr int MAX_SAVES = 1;
+constexpr int BEFORE_DIALOGS = 2;
 constexpr double UNDERLAY_ALPHA = 0.68;
 // Pixels between the waiting tip and the screen's left edge.
 constexpr double WAITING_GAP = 50;
@@ -137,9 +138,10 @@ void ShowTipCommand::onSlideEnded() {
         release();
         return;
     }
+    // While a dialog is open, the main view keeps presses from the stage; while another tip slides, it gets
+    // none.
     Stage::current().on(PointerEvent::PRESS, *this, &ShowTipCommand::dismiss);
-    // While a dialog is open, presses do not get as far as the stage.
-    underlay_->on(PointerEvent::PRESS, *this, &ShowTipCommand::dismiss);
+    mainView().on(PointerEvent::PRESS, *this, &ShowTipCommand::dismiss, BEFORE_DIALOGS);
 }
 
 void ShowTipCommand::dismiss() {
