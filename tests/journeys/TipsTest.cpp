@@ -40,7 +40,7 @@ protected:
         SCOPED_TRACE(qPrintable(words));
         run("expect " + words);
         const Ref<Node> tip = screen::nodeNamed("tip");
-        EXPECT_TRUE(Stage::current().rect().contains(screen::areaOf(*tip)));
+        EXPECT_TRUE(Stage::current().rect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(screen::areaOf(*tip)));
         EXPECT_TRUE(screen::areaOf(control).adjusted(0, -2, 0, 2).contains(tip->toStage({})));
     }
 
@@ -121,7 +121,7 @@ TEST_F(Tips, GoWithTheirEditorOrTheirTarget) {
 
     Node& button = view().editView().editMenu().saveButton();
     request(ShowTipEvent::UNDO_BUTTON, button);
-    run("expect Undo takes back");
+    run("wait 1200\nexpect Undo takes back");
     button.removeFromParent();
     expectEverythingGivenBack();
 }

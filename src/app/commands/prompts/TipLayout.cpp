@@ -45,7 +45,7 @@ void place(Node& tip, QPointF aim, const QRectF& stage) {
     const double scale = std::min({std::max(1.0, DeviceUtils::screenScale()), stage.width() / art.width(),
                                    stage.height() / art.height()});
     const auto within = [scale](double wanted, double start, double end, double room) {
-        return std::floor(std::max(-start * scale, std::min(wanted, room - end * scale)));
+        return std::max(-start * scale, std::floor(std::min(wanted, room - end * scale)));
     };
     tip.setScale(scale);
     tip.setPosition(within(aim.x(), art.left(), art.right(), stage.width()),

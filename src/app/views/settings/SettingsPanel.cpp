@@ -36,10 +36,12 @@ void SettingsPanel::build() {
 void SettingsPanel::updateLayout() {
     bg_->setSize(viewWidth(), viewHeight());
     const double gap = std::floor(viewHeight() * GAP_SHARE);
+    // Whole pixels at the present scale, or the dividers would differ in weight.
+    const double lineHeight = std::max(1.0, std::round(scaleY())) / scaleY();
     double y = gap;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (i > 0) {
-            dividers_[i - 1]->setGeometry(DIVIDER_INSET, y, viewWidth() - 2 * DIVIDER_INSET, 1);
+            dividers_[i - 1]->setGeometry(DIVIDER_INSET, y, viewWidth() - 2 * DIVIDER_INSET, lineHeight);
             y += gap - ROW_LIFT;
         }
         Node& row = *rows_[i];
