@@ -32,7 +32,7 @@ void SwatchRow::setWidth(double width) {
     labelText_->setWidth(width - 2 * labelText_->x());
 }
 
-Container& SwatchRow::addSwatch(const QString& name, Ref<Bitmap> face, Callback<> chosen) {
+Container& SwatchRow::addSwatch(const QString& name, Ref<Bitmap> face, const Callback<>& chosen) {
     const double x = swatches_->numChildren() * (swatchSize_.width() + GAP);
     Container& swatch = *swatches_->add<Container>();
     swatch.setName(name);

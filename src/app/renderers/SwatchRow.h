@@ -24,7 +24,7 @@ protected:
     void build() override;
     /// Appends a swatch that shows the bitmap stretched. A tap chooses it, and so does a finger dragged over
     /// it.
-    Container& addSwatch(const QString& name, Ref<Bitmap> face, Callback<> chosen);
+    Container& addSwatch(const QString& name, Ref<Bitmap> face, const Callback<>& chosen);
     /// Frames a swatch. An index beyond the row leaves the frame as it is.
     void mark(std::ptrdiff_t index);
 
