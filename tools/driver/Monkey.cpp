@@ -90,9 +90,9 @@ public:
             rig_.wait(3s);
             if (!rig_.model().currentEditor() && rig_.hand().reach("@imageButton"))
                 return {};
-            // A tip closes at any press; the photo browser and the promotion have buttons of their own.
+            // The photo browser and the promotion have buttons; tips and settings go at a tap beside them.
             if (!rig_.hand().tapControl("@closeButton"))
-                rig_.hand().tap(Stage::current().rect().center());
+                rig_.hand().tap({1, Stage::current().rect().center().y()});
             rig_.wait(3s);
         }
         return Error{"no way back to the edit screen, which says: " + screen::texts().join(" | ")};
