@@ -17,43 +17,46 @@ constexpr double CORE_SHARE = 0.2;
 constexpr double BLUR_SHARE = 0.25;
 constexpr int BLUR_PASSES = 3;
 
-/// Calls `visit` with every pixel that a disc touches, counted from the corner of its bounding square.
+/// Calls `visit` with every pixel of `area` that a disc touches. Both count from the corner of the disc's
+/// bounding square.
 template <class Visit>
-void forEachDiscPixel(int radius, Visit visit) {
+void forEachDiscPixel(int radius, QRect area, Visit visit) {
     const auto gapToCenter = [radius](int offset) {
         return offset < radius ? radius - 1 - offset : offset - radius;
     };
-    for (int y = 0; y < 2 * radius; ++y)
-        for (int x = 0; x < 2 * radius; ++x)
+    for (int y = std::max(area.top(), 0); y <= area.bottom() && y < 2 * radius; ++y)
+        for (int x = std::max(area.left(), 0); x <= area.right() && x < 2 * radius; ++x)
             if (std::hypot(gapToCenter(x), gapToCenter(y)) < radius)
                 visit(x, y);
 }
 
+/// A pixel counts as much as it shows: a transparent one has no colour, though it reads as black.
 std::optional<Rgb> averageColor(const Bitmap& picture, QPoint corner, int radius, double innerRadius) {
     qint64 red = 0;
     qint64 green = 0;
     qint64 blue = 0;
-    qint64 count = 0;
-    forEachDiscPixel(radius, [&](int x, int y) {
-        const QPoint point = corner + QPoint(x, y);
-        if (!picture.rect().contains(point) || std::hypot(x - radius, y - radius) < innerRadius)
+    qint64 weight = 0;
+    forEachDiscPixel(radius, picture.rect().translated(-corner), [&](int x, int y) {
+        if (std::hypot(x - radius, y - radius) < innerRadius)
             return;
-        const Argb color = picture.pixel(point.x(), point.y());
-        red += redOf(color);
-        green += greenOf(color);
-        blue += blueOf(color);
-        ++count;
+        const Argb color = picture.pixel(corner.x() + x, corner.y() + y);
+        const qint64 alpha = alphaOf(color);
+        red += alpha * redOf(color);
+        green += alpha * greenOf(color);
+        blue += alpha * blueOf(color);
+        weight += alpha;
     });
-    if (count == 0)
+    if (weight == 0)
         return std::nullopt;
-    const auto mean = [count](qint64 sum) { return static_cast<int>(sum / count); };
+    const auto mean = [weight](qint64 sum) { return static_cast<int>(sum / weight); };
     return packArgb(0, mean(red), mean(green), mean(blue));
 }
 
 Ref<Bitmap> flatDisc(int radius, Rgb color) {
     auto disc = Bitmap::create({2 * radius, 2 * radius});
     const auto pixels = disc->editPixels();
-    forEachDiscPixel(radius, [&](int x, int y) { pixels[y * disc->width() + x] = opaque(color); });
+    forEachDiscPixel(radius, disc->rect(),
+                     [&](int x, int y) { pixels[y * disc->width() + x] = opaque(color); });
     return disc;
 }
 

@@ -74,6 +74,13 @@ TEST(FixBlemish, NeverDarkensClearSkin) {
     }
 }
 
+TEST(FixBlemish, TheEmptySurroundOfACutOutIsNotTakenForBlack) {
+    const auto picture = Bitmap::create({20, 20});
+    picture->fillRect({0, 0, 12, 20}, SKIN);
+    ImageProcessing::fixBlemish(*picture, {2, 2}, 8, 1);
+    EXPECT_LE(distance(picture->pixel(10, 10), SKIN), 2);
+}
+
 TEST(FixBlemish, ATinyDiscStillFadesItsSpot) {
     const auto picture = Bitmap::create({8, 8}, Alpha::Opaque, SKIN);
     picture->setPixel(4, 4, SPOT);
