@@ -3,19 +3,6 @@
 #include "lib/utils/DeviceUtils.h"
 
 namespace brimlux::inline lib {
-namespace {
-
-// In finger units.
-constexpr double MIN_ROW_HEIGHT = 0.75;
-
-// Rows that nearly fit are squeezed, because nothing would hint at a last one that is just out of sight.
-double rowHeightFor(double room, std::size_t numRows) {
-    const double usual = DeviceUtils::hitSize();
-    const double fitting = std::floor(room / static_cast<double>(std::max<std::size_t>(numRows, 1)));
-    return fitting < MIN_ROW_HEIGHT * usual ? usual : std::min(fitting, usual);
-}
-
-}
 
 void OptionsMenu::build() {
     container_ = make<Container>();
@@ -47,14 +34,12 @@ void OptionsMenu::setSelectedIndex(int index) {
 }
 
 void OptionsMenu::updateLayout() {
-    // Clear of the lines that its owner draws along the top and the bottom.
-    const double room = viewHeight() - 2;
-    const double rowHeight = rowHeightFor(room, rows_.size());
     for (double y = 0; const Ref<RadioButton>& row : rows_) {
-        row->setGeometry(0, y, viewWidth(), rowHeight);
+        row->setGeometry(0, y, viewWidth(), DeviceUtils::hitSize());
         y += row->height();
     }
-    scroller_->setGeometry(0, 1, viewWidth(), room);
+    // Clear of the lines that its owner draws along the top and the bottom.
+    scroller_->setGeometry(0, 1, viewWidth(), viewHeight() - 2);
     scrollToSelection();
 }
 

@@ -73,6 +73,13 @@ TEST_F(OptionsMenuTest, KeepsTheSelectedRowInSecondPlace) {
     }
 }
 
+TEST_F(OptionsMenuTest, RowsAreAFingerHighWhateverTheRoom) {
+    for (const int room : {300, 900, 2000}) {
+        menu->setHeight(room);
+        EXPECT_EQ(placeOf(*menu->buttonList().back()), QRectF(0, 900, 300, 100)) << room;
+    }
+}
+
 TEST_F(OptionsMenuTest, ATapChoosesAndADragDoesNot) {
     QStringList heard;
     menu->changed.connect(*this, [&](const ChangeEvent<QString>& choice) { heard << choice.newValue; });
