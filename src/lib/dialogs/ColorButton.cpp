@@ -46,14 +46,14 @@ void ColorButton::onClick() {
         std::min(stage.stageWidth(), stage.stageHeight()) < SMALL_STAGE_SIDE)
         dialog->setScale(SMALL_STAGE_SCALE);
 
-    // The dialog closes by itself, in case this button goes before it does.
-    dialog->buttonClicked.connect(*dialog, [] { DialogManager::removeDialogs(); });
     dialog->buttonClicked.connect(*this, [this, sender = dialog.get()](const ButtonEvent& button) {
         if (button.label != Strings::OK)
             return;
-        setColor(sender->color());
         changed.emit({sender->color()});
+        setColor(sender->color());
     });
+    // The dialog closes by itself, in case this button goes before it does.
+    dialog->buttonClicked.connect(*dialog, [] { DialogManager::removeDialogs(); });
     DialogManager::addDialog(dialog);
 }
 

@@ -2,16 +2,8 @@
 
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
-#include "platform/display/Stage.h"
-
-#include <cmath>
 
 namespace brimlux::inline lib {
-namespace {
-
-constexpr double MAX_SHARE_OF_STAGE = 0.9;
-
-}
 
 void ColorDialog::createChildren() {
     panel_ = add<ColorPanel>();
@@ -20,13 +12,8 @@ void ColorDialog::createChildren() {
     divider_ = add<BitmapNode>(SharedBitmaps::backgroundAccent());
     panel_->changed.connect(*this, [this] { colorSwatch_->bitmapData()->fill(color()); });
 
-    // On a dense screen the palette grows as far as there is room, so that a finger can tell its cells apart.
     const double surround = DeviceUtils::hitSize() + 2 * PADDING;
-    const QSizeF palette = panel_->bounds().size();
-    const QSizeF room = Stage::current().rect().size() * MAX_SHARE_OF_STAGE - QSizeF(surround, surround);
-    const double scale = std::max(1.0, std::min({DeviceUtils::screenScale(), room.width() / palette.width(),
-                                                 room.height() / palette.height()}));
-    storeSize(palette.width() * scale + surround, palette.height() * scale + surround);
+    storeSize(panel_->width() + surround, panel_->height() + surround);
 }
 
 void ColorDialog::updateLayout() {
@@ -34,7 +21,7 @@ void ColorDialog::updateLayout() {
     const double stripWidth = DeviceUtils::hitSize();
     const double stripX = viewWidth() - stripWidth;
     panel_->scaleToWidth(stripX - 2 * PADDING);
-    panel_->setPosition(PADDING, std::floor((viewHeight() - buttonHeight() - panel_->height()) / 2));
+    panel_->setPosition(PADDING, PADDING);
 
     // Both lie inside the frame of the panel.
     const double stripHeight = buttonContainer().y() - 1;

@@ -151,6 +151,20 @@ TEST_F(DialogsTest, TilesFormAGridAndOnlyATapPicks) {
     EXPECT_EQ(dialog->currentSticker(), pictures[4]);
 }
 
+TEST_F(DialogsTest, TheColourDialogIsSizedByItsPaletteAndShownSmallerOnASmallStage) {
+    for (const auto& [size, scale] : {std::pair{QSize(480, 800), 0.6}, {{800, 600}, 1}, {{2048, 1536}, 1}}) {
+        startRun(size, {"Android", "", 240});
+        const auto button = root().add<ColorButton>();
+        button->setSize(300, 100);
+        tap(*button);
+        const auto dialog = std::dynamic_pointer_cast<ColorDialog>(DialogManager::currentDialog());
+        const double surround = DeviceUtils::hitSize() + 20;
+        EXPECT_EQ(dialog->scaleX(), scale);
+        EXPECT_EQ(placeOf(dialog->panel()), QRectF(10, 10, 358, 268));
+        EXPECT_EQ(placeOf(*dialog).size(), QSizeF(358 + surround, 268 + surround));
+    }
+}
+
 TEST_F(DialogsTest, ColorButtonAnnouncesOnlyAConfirmedColour) {
     const auto button = root().add<ColorButton>();
     button->setSize(300, 100);
