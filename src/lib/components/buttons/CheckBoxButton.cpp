@@ -11,6 +11,8 @@ namespace brimlux::inline lib {
 namespace {
 
 constexpr double LABEL_INSET = 20;
+// How much of the label's height lies above the middle of the row.
+constexpr double LABEL_RISE = 0.85;
 constexpr double BOX_INSET = 40;
 constexpr double BOX_SIDE_PER_HEIGHT = 0.4;
 // The mark leaves its box at the top right, as a hand-drawn one would.
@@ -44,6 +46,7 @@ void CheckBoxButton::layOutContent() {
     checkMark_->scaleToWidth(side);
     checkMark_->setPosition(corner + MARK_OFFSET);
     placeLabel(LABEL_INSET, corner.x() - DeviceUtils::paddingSmall());
+    labelText().setY(std::floor(viewHeight() / 2 - LABEL_RISE * labelText().textHeight()));
 }
 
 }
