@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 
 #include <array>
+#include <optional>
 
 namespace brimlux::assets {
 
@@ -17,8 +18,9 @@ constexpr std::array<const char*, FRAME_COUNT> NAMES{
 
 constexpr int MINIATURE_SIDE = 360;
 
-struct LastFrame : RecentPictures {
-    LastFrame() : RecentPictures(1) {}
+struct LastFrame {
+    std::optional<Frame> which;
+    Ref<const Bitmap> art;
 };
 
 QString fileOf(Frame which) {
@@ -28,7 +30,10 @@ QString fileOf(Frame which) {
 }
 
 Ref<const Bitmap> frame(Frame which) {
-    return runState<LastFrame>().load("frames/" + fileOf(which));
+    auto& last = runState<LastFrame>();
+    if (last.which != which)
+        last = {which, loadGenerated("frames/" + fileOf(which))};
+    return last.art;
 }
 
 Ref<const Bitmap> frame(Frame which, QSize size) {

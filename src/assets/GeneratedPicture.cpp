@@ -1,6 +1,5 @@
 #include "assets/GeneratedPicture.h"
 
-#include "platform/core/Trace.h"
 #include "platform/graphics/Codecs.h"
 
 #include <QResource>
@@ -13,18 +12,6 @@ Ref<Bitmap> loadGenerated(const QString& path) {
         qFatal("The embedded picture %s does not load: %s", qPrintable(path),
                qPrintable(picture.error().message));
     return *picture;
-}
-
-Ref<const Bitmap> RecentPictures::load(const QString& path) {
-    if (const auto kept = std::ranges::find(entries_, path, &Entry::path); kept != entries_.end()) {
-        std::rotate(kept, std::next(kept), entries_.end());
-    } else {
-        if (entries_.size() == capacity_)
-            entries_.erase(entries_.begin());
-        entries_.push_back({path, loadGenerated(path)});
-        TRACE << "Create: " << path;
-    }
-    return entries_.back().picture;
 }
 
 }

@@ -8,22 +8,4 @@ namespace brimlux::assets {
 /// program, so a missing one is a fault of the build and ends the run.
 [[nodiscard]] Ref<Bitmap> loadGenerated(const QString& path);
 
-/// Keeps the generated pictures that were last asked for decoded, and no more than `capacity` of them.
-class RecentPictures {
-public:
-    explicit RecentPictures(std::size_t capacity) : capacity_(capacity) {}
-
-    [[nodiscard]] Ref<const Bitmap> load(const QString& path);
-
-private:
-    struct Entry {
-        QString path;
-        Ref<const Bitmap> picture;
-    };
-
-    std::size_t capacity_;
-    /// The most recent last.
-    std::vector<Entry> entries_;
-};
-
 }

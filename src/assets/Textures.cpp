@@ -2,6 +2,7 @@
 
 #include "assets/GeneratedPicture.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 
 #include <array>
 
@@ -15,15 +16,20 @@ constexpr std::array<const char*, TEXTURE_COUNT> FILES{
     "AgedPaper.jpg", "CreasedPaper.jpg", "Dirty.jpg",    "Dirty2.jpg", "PaintDrops.jpg",
     "SpyCam.png",    "Spill.png",        "InkRoller.jpg"};
 
-/// Room for the four that the looks share and two more. All thirteen would take some 75 MB.
-struct TextureCache : RecentPictures {
-    TextureCache() : RecentPictures(6) {}
+struct TextureCache {
+    std::array<Ref<const Bitmap>, TEXTURE_COUNT> pictures;
 };
 
 }
 
 Ref<const Bitmap> texture(Texture which) {
-    return runState<TextureCache>().load(QString("textures/") + FILES.at(static_cast<std::size_t>(which)));
+    const auto index = static_cast<std::size_t>(which);
+    Ref<const Bitmap>& picture = runState<TextureCache>().pictures.at(index);
+    if (!picture) {
+        picture = loadGenerated(QString("textures/") + FILES.at(index));
+        TRACE << "Create: " << FILES.at(index);
+    }
+    return picture;
 }
 
 }

@@ -24,7 +24,7 @@ enum class Texture {
 
 inline constexpr int TEXTURE_COUNT = static_cast<int>(Texture::InkRoller) + 1;
 
-/// Shared by all callers. Those in recent use stay decoded.
+/// Decoded when it is first asked for, and shared by all callers from then on.
 [[nodiscard]] Ref<const Bitmap> texture(Texture which);
 
 }
