@@ -4,8 +4,12 @@
 #include "assets/Patterns.h"
 #include "assets/Textures.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/Files.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,21 @@ void expectSeamless(const Bitmap& tile) {
         EXPECT_LE(steps.back(), 1.15 * *std::max_element(steps.begin(), steps.end() - 1))
             << (lineStride == 1 ? "across" : "down");
     }
+}
+
+TEST_F(GeneratedArt, AnotherRunOfTheGeneratorGivesTheEmbeddedBytes) {
+    const QTemporaryDir output;
+    ASSERT_EQ(QProcess::execute(ART_GENERATOR, {ART_PHOTOGRAPH, ART_MOTIFS, output.path()}), 0);
+
+    const QDir embedded(":/generated");
+    int compared = 0;
+    for (QDirIterator files(embedded.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();
+         ++compared) {
+        const QString path = embedded.relativeFilePath(files.next());
+        const Result<QByteArray> again = readFile(output.filePath(path));
+        EXPECT_TRUE(again && *again == *readFile(files.filePath())) << qPrintable(path);
+    }
+    EXPECT_GT(compared, patternNames().size() + TEXTURE_COUNT + FRAME_COUNT);
 }
 
 TEST_F(GeneratedArt, EveryPatternIsASeamlessTileOfItsOwn) {
