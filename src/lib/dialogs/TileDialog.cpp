@@ -13,8 +13,8 @@ constexpr double TILES_SHARE_OF_WIDTH = 0.9;
 
 }
 
-TileDialog::TileDialog(std::vector<Ref<Node>> dataProvider, int cols, double iconScale)
-    : BaseDialog(0, 0), items_(std::move(dataProvider)), columns_(std::max(cols, 1)), iconScale_(iconScale) {}
+TileDialog::TileDialog(std::vector<Ref<Node>> dataProvider, int cols)
+    : BaseDialog(0, 0), items_(std::move(dataProvider)), columns_(std::max(cols, 1)) {}
 
 void TileDialog::createChildren() {
     // Dark outlines would be lost on the usual dark face.
@@ -26,7 +26,6 @@ void TileDialog::createChildren() {
     for (const Ref<Node>& item : items_) {
         const auto tile = tiles_.emplace_back(grid->add<LabelButton>(QString(), item));
         tile->setName(QString("tile%1").arg(tiles_.size()));
-        tile->setIconScale(iconScale_);
         tile->bg().setVisible(false);
         pendingTap_.watch(*tile);
     }

@@ -9,8 +9,8 @@ namespace brimlux::inline lib {
 /// dialog has no size until its owner gives it one.
 class TileDialog : public BaseDialog {
 public:
-    /// The pictures become the icons of the tiles, scaled to `iconScale` of a tile.
-    explicit TileDialog(std::vector<Ref<Node>> dataProvider, int cols = 3, double iconScale = 0.4);
+    /// The pictures become the icons of the tiles.
+    explicit TileDialog(std::vector<Ref<Node>> dataProvider, int cols = 3);
 
     [[nodiscard]] const std::vector<Ref<Node>>& dataProvider() const { return items_; }
     [[nodiscard]] const std::vector<Ref<LabelButton>>& tileList() const { return tiles_; }
@@ -27,7 +27,6 @@ protected:
 private:
     std::vector<Ref<Node>> items_;
     int columns_;
-    double iconScale_;
     std::vector<Ref<LabelButton>> tiles_;
     Ref<BitmapNode> backing_;
     Ref<MaskedTouchScroller> scroller_;
