@@ -29,8 +29,13 @@ void Journey::start(std::string_view device, Prompts prompts) {
 }
 
 void Journey::restart() {
+    prepareRestart();
+    rig_->launch();
+}
+
+void Journey::prepareRestart() {
     ++options_.seed;
-    rig_.emplace(options_).launch();
+    rig_.emplace(options_);
 }
 
 void Journey::run(const QString& script) {

@@ -20,6 +20,8 @@ protected:
     void start(std::string_view device = "phone", Prompts prompts = Prompts::Off);
     /// Ends the run and starts another with the same device and home, and the next random seed.
     void restart();
+    /// The same without the launch, for a run that needs settings first.
+    void prepareRestart();
 
     /// A line that fails ends the test.
     void run(const QString& script);

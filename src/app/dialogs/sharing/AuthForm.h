@@ -22,6 +22,11 @@ public:
     /// Asks the dialog to drop the form and be a compose dialog again.
     Signal<> withdrawn;
 
+protected:
+    [[nodiscard]] static double spinnerSide();
+    /// It is centred on its origin.
+    [[nodiscard]] Ref<Node> addSpinner();
+
 private:
     QString message_;
     Ref<Bitmap> picture_;

@@ -1,7 +1,6 @@
 #include "app/dialogs/sharing/FacebookAuthForm.h"
 
 #include "lib/data/colors/SharedBitmaps.h"
-#include "lib/display/Spinner.h"
 #include "lib/utils/DeviceUtils.h"
 #include "lib/utils/TextFields.h"
 #include "platform/device/Device.h"
@@ -14,15 +13,13 @@ namespace {
 constexpr double STATUS_FONT_SHARE = 0.65;
 constexpr double STATUS_WIDTH_SHARE = 0.65;
 constexpr double STATUS_GAP = 10;
-constexpr int SPINNER_SLICES = 12;
-constexpr int SPINNER_INNER_RADIUS = 6;
 
 }
 
 void FacebookAuthForm::build() {
     AuthForm::build();
     bg_ = add<BitmapNode>(SharedBitmaps::white());
-    spinner_ = add<Spinner>(SPINNER_SLICES, SPINNER_INNER_RADIUS);
+    spinner_ = addSpinner();
     statusText_ =
         TextFields::getRegular(STATUS_FONT_SHARE * DeviceUtils::fontSize(), BLACK, TextAlign::Center);
     statusText_->setWordWrap(true);
@@ -49,7 +46,7 @@ void FacebookAuthForm::updateLayout() {
     spinner_->setPosition(center);
     statusText_->setWidth(STATUS_WIDTH_SHARE * viewWidth());
     statusText_->setPosition(center.x() - statusText_->width() / 2,
-                             center.y() + 2 * SPINNER_INNER_RADIUS + STATUS_GAP);
+                             center.y() + spinnerSide() / 2 + STATUS_GAP);
     initWebView();
 }
 

@@ -46,7 +46,6 @@ QString ShareDialog::message() const {
 
 void ShareDialog::createChildren() {
     BaseDialog::createChildren();
-    bg().setAlpha(0);
     header_ = assets::Skins::FacebookHeader.load();
     addChild(header_);
     whiteBg_ = add<BitmapNode>(SharedBitmaps::white());
@@ -110,16 +109,16 @@ QRectF ShareDialog::frame() const {
 
 void ShareDialog::updateLayout() {
     BaseDialog::updateLayout();
-    const QRectF white = frame();
-    header_->scaleToHeight(white.top());
+    const QRectF body = frame();
+    header_->scaleToHeight(body.top());
     header_->part("bar")->setWidth(viewWidth() / header_->scaleX());
-    whiteBg_->setGeometry(white.x(), white.y(), white.width(), white.height());
-    border_->setGeometry(white.x(), white.y(), white.width(), white.height());
+    border_->setGeometry(body.x(), body.y(), body.width(), body.height());
 
-    const QRectF aboveButtons = white.adjusted(0, 0, 0, -buttonHeight() - 1);
+    const QRectF aboveButtons = body.adjusted(0, 0, 0, -buttonHeight() - 1);
+    whiteBg_->setGeometry(0, aboveButtons.y(), aboveButtons.width(), aboveButtons.height());
     layOutMessage(aboveButtons);
     if (form_) {
-        const QRectF area = form_->hasOwnButtons() ? white : aboveButtons;
+        const QRectF area = form_->hasOwnButtons() ? body : aboveButtons;
         form_->setGeometry(form_->x(), area.y(), area.width(), area.height());
     }
     formLayer_->setClipRect(form_ ? std::optional(viewRect()) : std::nullopt);

@@ -35,7 +35,7 @@ private:
     void createChildren() override;
     void createMessageField();
     void removeForm();
-    /// The white area under the header, the button row included.
+    /// The area under the header, the button row included.
     [[nodiscard]] QRectF frame() const;
     void layOutMessage(const QRectF& area);
     void placeTextCorner();

@@ -2,7 +2,6 @@
 
 #include "assets/Skins.h"
 #include "lib/data/Strings.h"
-#include "lib/display/Spinner.h"
 #include "lib/view/Placement.h"
 #include "platform/display/ArtClip.h"
 #include "platform/display/Stage.h"
@@ -77,7 +76,7 @@ void TwitterAuthForm::setLoading(bool isLoading) {
     inputPanel_->setVisible(!isLoading);
     if (isLoading) {
         Stage::current().setFocus(nullptr);
-        spinner_ = add<Spinner>();
+        spinner_ = addSpinner();
         spinner_->setPosition(viewRect().center());
     }
 }

@@ -1,6 +1,6 @@
 #include "host/plugins/WebViewPlugin.h"
 
-#include <QApplication>
+#include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -46,12 +46,27 @@ private:
     Page page_;
 };
 
+/// The engine's start-up report describes its GPU context, and in Qt 6.4 crashes when there is none. A
+/// filter, unlike a rule, cannot be overridden from the environment.
+void silenceStartUpReport() {
+    static QLoggingCategory::CategoryFilter byRules = nullptr;
+    byRules = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        if (byRules)
+            byRules(category);
+        if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+            category->setEnabled(QtDebugMsg, false);
+            category->setEnabled(QtInfoMsg, false);
+        }
+    });
+}
+
 class WebEnginePlugin final : public WebViewPlugin {
 public:
     WebEnginePlugin() {
         // Drawing on the GPU takes a context made at the program's start, which every run would pay for.
         qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
+        silenceStartUpReport();
         // The engine refuses to start its sandbox as root.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
