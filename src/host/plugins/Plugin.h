@@ -15,9 +15,11 @@ public:
 
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): it expands to a definition.
 /// Makes a class the plugin's one instance, which is constructed at the first load.
 #define BRIMLUX_EXPORT_PLUGIN(Class)                                                                         \
     extern "C" Q_DECL_EXPORT brimlux::host::Plugin* brimluxPlugin() {                                        \
         static Class instance;                                                                               \
         return &instance;                                                                                    \
     }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -1,8 +1,8 @@
 #include "app/dialogs/sharing/FacebookAuthFormMediator.h"
 
-#include "app/dialogs/sharing/FormUpload.h"
 #include "app/dialogs/sharing/ShareDialog.h"
 #include "app/services/facebook/FacebookGraph.h"
+#include "app/utils/FormUpload.h"
 #include "lib/data/BuildSettings.h"
 #include "lib/dialogs/DialogManager.h"
 #include "platform/core/Timer.h"

@@ -1,6 +1,6 @@
 #include "app/dialogs/sharing/TwitterAuthFormMediator.h"
 
-#include "app/dialogs/sharing/FormUpload.h"
+#include "app/utils/FormUpload.h"
 #include "lib/data/BuildSettings.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"

@@ -40,7 +40,7 @@ GraphClient& GraphClient::current() {
     return runState<GraphClient>();
 }
 
-void GraphClient::start(const GraphSettings& settings, Callback<const Result<>&> started) {
+void GraphClient::start(const GraphSettings& settings, const Callback<const Result<>&>& started) {
     settings_ = isUsable(settings) ? std::optional(settings) : std::nullopt;
     SecretStore* secrets = Device::current().secrets();
     if (!settings_ || !secrets || isSignedIn()) {
@@ -55,7 +55,8 @@ void GraphClient::start(const GraphSettings& settings, Callback<const Result<>&>
                                         }});
 }
 
-void GraphClient::signIn(const QStringList& permissions, const Ref<WebView>& page, SignInCompletion done) {
+void GraphClient::signIn(const QStringList& permissions, const Ref<WebView>& page,
+                         const SignInCompletion& done) {
     if (!settings_) {
         after(0ms, *this, [done] { done(SignInOutcome::Failed); });
         return;
@@ -73,11 +74,11 @@ void GraphClient::signIn(const QStringList& permissions, const Ref<WebView>& pag
 }
 
 void GraphClient::requestPermissions(const QStringList& permissions, const Ref<WebView>& page,
-                                     SignInCompletion done) {
+                                     const SignInCompletion& done) {
     if (std::ranges::all_of(permissions, [this](const QString& each) { return permissions_.contains(each); }))
         after(0ms, *this, [done] { done(SignInOutcome::SignedIn); });
     else
-        signIn(permissions, page, std::move(done));
+        signIn(permissions, page, done);
 }
 
 void GraphClient::signOut() {
@@ -87,14 +88,14 @@ void GraphClient::signOut() {
         secrets->remove(secretKey(*settings_));
 }
 
-void GraphClient::request(const GraphQuery& query, Completion done) {
+void GraphClient::request(const GraphQuery& query, const Completion& done) {
     FormFields fields = query.parameters;
     fields.emplace_back("access_token", accessToken_);
-    send(HttpRequest::get(addressOf(query.path), fields), std::move(done));
+    send(HttpRequest::get(addressOf(query.path), fields), done);
 }
 
 void GraphClient::postPhoto(const QString& message, const QString& fileName, const QByteArray& bytes,
-                            Completion done) {
+                            const Completion& done) {
     HttpRequest upload = HttpRequest::postMultipart(
         addressOf(FacebookFacility::POST_PATH),
         {{"access_token", accessToken_}, {"message", message}, {"fileName", fileName}},
@@ -124,7 +125,7 @@ void GraphClient::keepSignIn(const QString& accessToken, const QStringList& perm
         secrets->write(secretKey(*settings_), record.toJson(QJsonDocument::Compact));
 }
 
-void GraphClient::send(HttpRequest request, Completion done) {
+void GraphClient::send(HttpRequest request, const Completion& done) {
     if (!isSignedIn()) {
         after(0ms, *this, [done] { done(Error{"not signed in"}); });
         return;

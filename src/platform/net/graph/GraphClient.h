@@ -24,26 +24,28 @@ public:
 
     /// Looks for an earlier sign-in. Settings without an id, or with an address that is not fit for secrets,
     /// are an error: then every sign-in fails and nothing is sent.
-    void start(const GraphSettings& settings, Callback<const Result<>&> started);
+    void start(const GraphSettings& settings, const Callback<const Result<>&>& started);
 
     [[nodiscard]] bool isSignedIn() const { return !accessToken_.isEmpty(); }
     [[nodiscard]] const QString& accessToken() const { return accessToken_; }
 
     /// Shows the sign-in page in a view that stays its caller's, and takes it off the screen at the end.
-    void signIn(const QStringList& permissions, const Ref<WebView>& page, SignInCompletion done);
+    void signIn(const QStringList& permissions, const Ref<WebView>& page, const SignInCompletion& done);
     /// The same, unless the user has already given these permissions.
-    void requestPermissions(const QStringList& permissions, const Ref<WebView>& page, SignInCompletion done);
+    void requestPermissions(const QStringList& permissions, const Ref<WebView>& page,
+                            const SignInCompletion& done);
     void signOut();
 
-    void request(const GraphQuery& query, Completion done);
+    void request(const GraphQuery& query, const Completion& done);
     /// Sends a picture file to the user's photos.
-    void postPhoto(const QString& message, const QString& fileName, const QByteArray& bytes, Completion done);
+    void postPhoto(const QString& message, const QString& fileName, const QByteArray& bytes,
+                   const Completion& done);
 
 private:
     [[nodiscard]] QUrl addressOf(const QString& path) const;
     void restoreSignIn(const QString& stored);
     void keepSignIn(const QString& accessToken, const QStringList& permissions);
-    void send(HttpRequest request, Completion done);
+    void send(HttpRequest request, const Completion& done);
 
     /// None while they are unusable.
     std::optional<GraphSettings> settings_;

@@ -1,4 +1,4 @@
-#include "app/dialogs/sharing/FormUpload.h"
+#include "app/utils/FormUpload.h"
 
 #include "app/MainModel.h"
 #include "app/commands/events/CommandEvent.h"
