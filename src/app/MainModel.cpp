@@ -29,6 +29,10 @@ int longSide(QSize size) {
     return std::max(size.width(), size.height());
 }
 
+bool isLarge(const Ref<Bitmap>& picture) {
+    return picture && longSide(picture->size()) > SMALL_SOURCE_SIZE;
+}
+
 QString scratchPath() {
     return MainModel::saveDir() + "/scratch.dat";
 }
@@ -62,8 +66,8 @@ void MainModel::setSourceData(const Ref<Bitmap>& picture) {
 }
 
 int MainModel::maxSourceSize() const {
-    // Shrinking the window must not cost the open picture its pixels at the next edit or undo.
-    if (!historyList_.empty() && longSide(historyList_.front()->size()) > SMALL_SOURCE_SIZE)
+    // A small window must not cost pixels to a picture that is open, or that comes back from the last run.
+    if (isLarge(restoredPicture_.lock()) || std::ranges::any_of(historyList_, isLarge))
         return LARGE_SOURCE_SIZE;
     const bool isSmallStage = longSide(Stage::current().size()) < LARGE_STAGE_SIZE;
     return isSmallStage || (isShortOfMemory() && DeviceUtils::isTablet()) ? SMALL_SOURCE_SIZE
@@ -109,13 +113,16 @@ void MainModel::showHistoryEntry(int index) {
     updateScratchFile();
 }
 
-Ref<Bitmap> MainModel::loadScratchFile() const {
+Ref<Bitmap> MainModel::loadScratchFile() {
     if (!fileExists(scratchPath()))
         return nullptr;
     const Result<Ref<Bitmap>> picture = ScratchData::read(scratchPath());
-    if (!picture)
+    if (!picture) {
         TRACE << "[MainModel] " << picture.error().message;
-    return picture ? *picture : nullptr;
+        return nullptr;
+    }
+    restoredPicture_ = *picture;
+    return *picture;
 }
 
 void MainModel::updateScratchFile() const {

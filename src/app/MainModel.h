@@ -40,7 +40,7 @@ public:
     void clearHistory();
 
     /// The picture of the last run; null when there is none or it cannot be read.
-    [[nodiscard]] Ref<Bitmap> loadScratchFile() const;
+    [[nodiscard]] Ref<Bitmap> loadScratchFile();
     /// A failure is only traced, and leaves the old file.
     void updateScratchFile() const;
     void deleteScratchFile() const;
@@ -79,6 +79,7 @@ private:
     void showHistoryEntry(int index);
 
     Ref<Bitmap> sourceData_;
+    WeakRef<Bitmap> restoredPicture_;
     std::vector<Ref<Bitmap>> historyList_;
     int historyIndex_ = -1;
     int maxHistoryCount_;

@@ -99,6 +99,19 @@ TEST_F(Restart, BringsBackEveryPixelAtEveryOpacity) {
     EXPECT_EQ(model().historyList().size(), 1U);
 }
 
+TEST_F(Restart, ASmallScreenTakesNoPixelsFromTheLastRunsPictureButStillLimitsANewOne) {
+    const QByteArray large = scratchRecord("scratch", 2048, 2, 2048 * 2 * 4);
+    prepare("small-phone");
+    ASSERT_TRUE(replaceFile(scratchPath(), large));
+    rig().launch();
+    run("tap Edits\ntap Rotate\ntap Apply");
+    EXPECT_EQ(picture()->size(), QSize(2048, 2));
+    EXPECT_EQ(readFile(scratchPath())->size(), large.size());
+
+    open(*photograph({2048, 2}));
+    EXPECT_EQ(picture()->size(), QSize(1024, 1));
+}
+
 TEST_F(Restart, TheScratchFileIsOneTypedRecord) {
     start("small-phone");
     open(*Bitmap::create({2, 1}, Alpha::Opaque, 0xFF112233));
