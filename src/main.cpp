@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
     const int status = QApplication::exec();
 
     // The app goes before the device and the window that it uses.
-    stage.removeChildren();
+    stage.close();
     return status;
 }

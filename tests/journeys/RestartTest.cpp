@@ -1,6 +1,7 @@
 #include "app/MainContext.h"
 #include "app/MainModel.h"
 #include "app/commands/events/ChangeColorEvent.h"
+#include "driver/Screen.h"
 #include "lib/data/BuildSettings.h"
 #include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/ColorTheme.h"
@@ -110,6 +111,35 @@ TEST_F(Restart, ASmallScreenTakesNoPixelsFromTheLastRunsPictureButStillLimitsANe
 
     open(*photograph({2048, 2}));
     EXPECT_EQ(picture()->size(), QSize(1024, 1));
+}
+
+TEST_F(Restart, QuittingLosesNeitherAnEditJustAppliedNorASaveJustAskedFor) {
+    start("small-phone");
+    open(*photograph({40, 30}));
+    run("tap Edits\ntap Rotate\ntap @rotateRight\npace 0\ntap Apply");
+    ASSERT_EQ(picture()->size(), QSize(40, 30));
+    restart();
+    EXPECT_EQ(picture()->size(), QSize(30, 40));
+
+    const auto savedFiles = [this] { return QDir(inHome("Documents/Brimlux")).entryList({"*.jpg"}).size(); };
+    run("tap @saveButton\ntap Save\npace 0\ntap Low");
+    ASSERT_EQ(savedFiles(), 0);
+    restart();
+    EXPECT_EQ(savedFiles(), 1);
+}
+
+TEST_F(Restart, QuittingKeepsNeitherAnUnfinishedEditNorTheOriginalThatCompareShows) {
+    start("small-phone");
+    open(*photograph({40, 30}));
+    run("tap Edits\ntap Rotate\ntap @rotateRight\ntap Apply");
+    rig().input().touchBegan({0, *tools::screen::touchPointOf(*tools::screen::nodeNamed("compareButton"))});
+    ASSERT_EQ(picture()->size(), QSize(40, 30));
+    restart();
+    EXPECT_EQ(picture()->size(), QSize(30, 40));
+
+    run("tap Edits\ntap Rotate\ntap @rotateRight");
+    restart();
+    EXPECT_EQ(picture()->size(), QSize(30, 40));
 }
 
 TEST_F(Restart, TheScratchFileIsOneTypedRecord) {

@@ -45,7 +45,7 @@ Rig::Rig(const RigOptions& options)
 }
 
 Rig::~Rig() {
-    Stage::current().removeChildren();
+    Stage::current().close();
 }
 
 void Rig::launch() {

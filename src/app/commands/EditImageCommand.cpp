@@ -51,6 +51,7 @@ void EditImageCommand::execute() {
     initEditor();
 
     Stage::current().resized.connect(*this, &EditImageCommand::onStageResized, BEFORE_LAYOUT);
+    Stage::current().closing.connect(*this, &EditImageCommand::applyToSource);
     bus().on(ModelEvent::SOURCE_CHANGED, *this, &EditImageCommand::onSourceChanged);
     pendingStart_ = after(START_DELAY, *this, &EditImageCommand::enableEditor);
 }
@@ -84,11 +85,13 @@ void EditImageCommand::onEditorApply() {
     editor_->transitionOut();
     mainView_.setLoading(true);
     dispatch(SettingsEvent{SettingsEvent::SAVE});
-    pendingResult_ = after(RESULT_DELAY, *this, &EditImageCommand::applyToSource);
+    isResultDue_ = true;
+    after(RESULT_DELAY, *this, &EditImageCommand::applyToSource);
 }
 
 void EditImageCommand::applyToSource() {
-    pendingResult_.disconnect();
+    if (!std::exchange(isResultDue_, false))
+        return;
     const Ref<Bitmap> result = editor_->applyToSource();
     editor_->close();
 
@@ -112,7 +115,7 @@ void EditImageCommand::onEditorDiscard() {
 
 // A result is measured against the picture as it is shown, so it cannot wait until after the new layout.
 void EditImageCommand::onStageResized() {
-    if (pendingResult_.isConnected())
+    if (isResultDue_)
         applyToSource();
     else
         editor_->discardEdits();
@@ -121,8 +124,7 @@ void EditImageCommand::onStageResized() {
 // Undo can be tapped while the top bar slides away, and a picker can answer late. An edit of the picture
 // that has just gone must not overwrite the one that came.
 void EditImageCommand::onSourceChanged() {
-    if (pendingResult_.isConnected()) {
-        pendingResult_.disconnect();
+    if (std::exchange(isResultDue_, false)) {
         editor_->close();
         after(END_DELAY_AFTER_DISCARD, *this, &EditImageCommand::endEdit);
     } else {

@@ -21,6 +21,7 @@ private:
     void initEditor();
     void enableEditor();
     void onEditorApply();
+    /// Does nothing unless a result is due.
     void applyToSource();
     void onEditorDiscard();
     void onStageResized();
@@ -32,7 +33,8 @@ private:
     MainView& mainView_;
     Ref<AbstractEditor> editor_;
     ScopedConnection pendingStart_;
-    ScopedConnection pendingResult_;
+    /// From "Apply" until the result is taken.
+    bool isResultDue_ = false;
 };
 
 }

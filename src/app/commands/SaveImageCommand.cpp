@@ -9,6 +9,7 @@
 #include "lib/dialogs/TitleDialog.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
 #include "platform/graphics/Compositing.h"
 #include "platform/graphics/Convolution.h"
 #include "platform/graphics/Resample.h"
@@ -26,7 +27,7 @@ Result<Ref<Bitmap>> finishedCopy(const Bitmap& picture, QSize size) {
     if (canvas) {
         const Ref<Bitmap> sharpened = picture.clone();
         sharpen(*sharpened, picture, SHARPENING * std::max(picture.width(), picture.height()));
-        draw(**canvas, *resized(*sharpened, size));
+        draw(**canvas, *resized(*sharpened, (*canvas)->size()));
     }
     return canvas;
 }
@@ -35,17 +36,21 @@ Result<Ref<Bitmap>> finishedCopy(const Bitmap& picture, QSize size) {
 
 void SaveImageCommand::execute() {
     // Taken now, because the Back key can lift the cover and let the user at the model again.
-    const Ref<Bitmap> picture = get<MainModel>().sourceData();
-    if (!picture)
+    picture_ = get<MainModel>().sourceData();
+    if (!picture_)
         return;
     detain();
     get<MainView>().setLoading(true);
-    after(START_DELAY, *this, [this, picture] { save(*picture); });
+    after(START_DELAY, *this, &SaveImageCommand::save);
+    Stage::current().closing.connect(*this, &SaveImageCommand::save);
 }
 
-void SaveImageCommand::save(const Bitmap& picture) {
+void SaveImageCommand::save() {
+    const Ref<Bitmap> picture = std::exchange(picture_, nullptr);
+    if (!picture)
+        return;
     const SaveImageOptions& options = event().options;
-    const Result<Ref<Bitmap>> copy = finishedCopy(picture, options.size);
+    const Result<Ref<Bitmap>> copy = finishedCopy(*picture, options.size);
     if (!copy)
         return onWritten(copy.error());
     imageWriter_ = make<ImageWriter>(MainModel::saveDir());

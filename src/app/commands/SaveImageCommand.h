@@ -15,10 +15,12 @@ public:
     void execute() override;
 
 private:
-    void save(const Bitmap& picture);
+    void save();
     void onWritten(const Result<QString>& place);
     void onAcknowledged();
 
+    /// Null once the saving has begun.
+    Ref<Bitmap> picture_;
     Ref<ImageWriter> imageWriter_;
 };
 

@@ -33,6 +33,11 @@ void Stage::resize(QSize size) {
     resized.emit();
 }
 
+void Stage::close() {
+    closing.emit();
+    removeChildren();
+}
+
 void Stage::setColor(Rgb color) {
     color_ = color;
     damage({{}, size_});

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QRectF rect() const { return {{}, QSizeF(size_)}; }
     void resize(QSize size);
 
+    /// Ends the run: sends `closing`, then takes everything off.
+    void close();
+
     void setColor(Rgb color);
 
     /// Where the mouse or the first finger is, or last was.
@@ -39,6 +42,8 @@ public:
     [[nodiscard]] const Bitmap& screen() const { return *screen_; }
 
     Signal<> resized;
+    /// The last chance for work that is still waiting for its delay.
+    Signal<> closing;
     Signal<> pointerMoved;
     Signal<> focusChanged;
     /// Sent for every node that comes onto the stage, after its own `addedToStage`.
