@@ -2,6 +2,7 @@
 #include "app/MainModel.h"
 #include "app/MainView.h"
 #include "app/commands/OpenImageCommand.h"
+#include "driver/Screen.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
@@ -44,6 +45,27 @@ TEST_F(Opening, TurnsAPhotographUprightByItsTag) {
         EXPECT_EQ(picture()->size(), size);
         EXPECT_GT(redOf(picture()->pixel(mark.x(), mark.y())), 240);
         EXPECT_EQ(model().historyList().size(), 1);
+    }
+}
+
+TEST_F(Opening, TurnsThePhotographOfALayerToo) {
+    start("small-phone");
+    open(*photograph({40, 30}));
+    run("tap Extras\npick " + fileOf("photo.jpg", markedJpeg(6)) + "\ntap Image Layer");
+    EXPECT_EQ(tools::screen::nodeNamed("picture")->bounds().size(), QSizeF(32, 64));
+}
+
+TEST_F(Opening, WithoutAGalleryTakesABuiltInPictureButForALayerOnlyInADebugger) {
+    for (const bool isDebugger : {false, true}) {
+        tools::DeviceProfile profile = *tools::findDeviceProfile("small-phone");
+        profile.hasGallery = false;
+        profile.isDebugger = isDebugger;
+        prepare(profile);
+        rig().launch();
+        run("tap @imageButton\ntap Gallery\ntap Extras\ntap Image Layer");
+        run(isDebugger ? "absent Error\ntap Apply\ntap Apply"
+                       : "expect This device doesn't seem to support browsing\ntap Ok\nabsent Apply");
+        EXPECT_EQ(model().historyIndex(), isDebugger ? 1 : 0);
     }
 }
 

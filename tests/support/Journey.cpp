@@ -18,8 +18,13 @@ void require(const Result<>& outcome) {
 }
 
 void Journey::prepare(std::string_view device, Prompts prompts) {
+    prepare(*tools::findDeviceProfile(device), prompts);
+}
+
+void Journey::prepare(const tools::DeviceProfile& device, Prompts prompts) {
     rig_.reset();
-    options_ = {tools::findDeviceProfile(device), home_.emplace().path(), prompts == Prompts::On};
+    profile_ = device;
+    options_ = {&profile_, home_.emplace().path(), prompts == Prompts::On};
     rig_.emplace(options_);
 }
 

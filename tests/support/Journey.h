@@ -16,6 +16,7 @@ protected:
 
     /// Ends any earlier run and sets up a new one in an empty home, for `rig().launch()` to start.
     void prepare(std::string_view device = "phone", Prompts prompts = Prompts::Off);
+    void prepare(const tools::DeviceProfile& device, Prompts prompts = Prompts::Off);
     /// `prepare`, then launch.
     void start(std::string_view device = "phone", Prompts prompts = Prompts::Off);
     /// Ends the run and starts another with the same device and home, and the next random seed.
@@ -43,6 +44,7 @@ protected:
 
 private:
     std::optional<QTemporaryDir> home_;
+    tools::DeviceProfile profile_{};
     tools::RigOptions options_;
     std::optional<tools::Rig> rig_;
 };

@@ -20,6 +20,8 @@ struct DeviceProfile {
     bool hasInstagram = false;
     bool hasPhotoLibrary = false;
     bool hasGalleryIndex = false;
+    bool hasGallery = true;
+    bool isDebugger = false;
     const char* deviceOverride = "";
 };
 

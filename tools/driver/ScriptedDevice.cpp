@@ -13,7 +13,7 @@ constexpr Duration ANSWER_DELAY = 50ms;
 }
 
 ScriptedDevice::ScriptedDevice(const DeviceProfile& profile, const QString& home)
-    : Device({profile.operatingSystem, profile.operatingSystem, profile.dpi},
+    : Device({profile.operatingSystem, profile.operatingSystem, profile.dpi, profile.isDebugger},
              {home, home + "/Documents", home + "/Desktop", home + "/Storage"}),
       sharing(profile), profile_(profile), secrets_(home + "/Keychain") {
     sharing.handedOver.connect(

@@ -41,8 +41,8 @@ public:
     [[nodiscard]] QStringList log(const QString& kind) const;
     void record(const QString& kind, const QString& details);
 
-    [[nodiscard]] PictureSource* camera() override { return profile_.hasCamera ? gallery() : nullptr; }
-    [[nodiscard]] PictureSource* gallery() override { return this; }
+    [[nodiscard]] PictureSource* camera() override { return profile_.hasCamera ? this : nullptr; }
+    [[nodiscard]] PictureSource* gallery() override { return profile_.hasGallery ? this : nullptr; }
     [[nodiscard]] PhotoLibrary* photoLibrary() override { return profile_.hasPhotoLibrary ? this : nullptr; }
     [[nodiscard]] GalleryIndex* galleryIndex() override { return profile_.hasGalleryIndex ? this : nullptr; }
     [[nodiscard]] AnalyticsClient* analytics() override { return this; }

@@ -1,24 +1,15 @@
 #include "app/commands/AddImageLayerCommand.h"
 
+#include "app/utils/PictureFiles.h"
 #include "app/views/FullscreenCropView.h"
 #include "app/views/MainViewBase.h"
 #include "assets/Bitmaps.h"
 #include "lib/dialogs/DialogManager.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/Codecs.h"
-#include "platform/storage/Files.h"
 
 namespace brimlux::app {
 namespace {
-
-/// At its full size and as it is stored: a layer can be turned by hand.
-Result<Ref<Bitmap>> loadLayerPicture(const QString& path) {
-    const auto bytes = readFile(path);
-    if (!bytes)
-        return bytes.error();
-    return decodePicture(*bytes, {.upright = false});
-}
 
 void showCropScreen(Ref<Bitmap> picture) {
     MainViewBase::instance().add<FullscreenCropView>(std::move(picture));
@@ -43,7 +34,7 @@ void AddImageLayerCommand::onPicked(const std::optional<QString>& path) {
     release();
     if (!path)
         return;
-    if (const auto picture = loadLayerPicture(*path)) {
+    if (const auto picture = loadPicture(*path)) {
         showCropScreen(*picture);
     } else {
         TRACE << "[AddImageLayer] Unable to load image: " << picture.error().message;

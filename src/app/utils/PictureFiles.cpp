@@ -29,7 +29,7 @@ bool isVideoFile(const QString& path) {
         VIDEO_ENDINGS, [&](QStringView ending) { return path.endsWith(ending, Qt::CaseInsensitive); });
 }
 
-Result<Ref<Bitmap>> loadPicture(const QString& path, int maxLongSide) {
+Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
     const auto bytes = readFile(path);
     if (!bytes)
         return bytes.error();

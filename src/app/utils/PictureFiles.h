@@ -8,7 +8,7 @@ namespace brimlux::app {
 [[nodiscard]] bool isVideoFile(const QString& path);
 
 /// Reads a picture file, turns it upright and shrinks it until no side is longer than `maxLongSide`.
-Result<Ref<Bitmap>> loadPicture(const QString& path, int maxLongSide);
+Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide = {});
 
 /// Tells the user that a file could not be opened, with the advice that suits the platform.
 void alertOpenFailure(bool isVideo);

@@ -61,12 +61,16 @@ Result<Ref<Bitmap>> readWithQt(QImageReader& reader) {
     return Bitmap::fromImage(std::move(image));
 }
 
-Ref<Bitmap> upright(Ref<Bitmap> bitmap, QImageIOHandler::Transformations tag) {
-    Qt::Orientations directions;
-    directions.setFlag(Qt::Horizontal, tag.testFlag(QImageIOHandler::TransformationMirror));
-    directions.setFlag(Qt::Vertical, tag.testFlag(QImageIOHandler::TransformationFlip));
-    mirror(*bitmap, directions);
-    return tag.testFlag(QImageIOHandler::TransformationRotate90) ? turned(*bitmap, 1) : bitmap;
+Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations tag) {
+    constexpr std::array CLOCKWISE_TURNS{QImageIOHandler::TransformationRotate90,
+                                         QImageIOHandler::TransformationRotate180,
+                                         QImageIOHandler::TransformationRotate270};
+    for (int quarterTurns = 1; const auto turn : CLOCKWISE_TURNS) {
+        if (tag == turn)
+            return turned(*bitmap, quarterTurns);
+        ++quarterTurns;
+    }
+    return bitmap;
 }
 
 }
@@ -88,7 +92,7 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
         return Error{"The picture's header is damaged or claims too many pixels"};
 
     const QSize size = options.maxLongSide ? cappedSize(fullSize, *options.maxLongSide) : fullSize;
-    const auto tag = options.upright ? reader.transformation() : QImageIOHandler::TransformationNone;
+    const auto tag = reader.transformation();
     const auto stored = format == "jpeg" ? decodeJpeg(bytes, size) : readWithQt(reader);
     if (!stored)
         return stored.error();

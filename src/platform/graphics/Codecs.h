@@ -12,12 +12,11 @@ struct DecodeOptions {
     /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG is decoded at a half, a quarter
     /// or an eighth of its size where that is enough.
     std::optional<int> maxLongSide{};
-    /// Turns and mirrors the picture as its orientation tag asks.
-    bool upright = true;
 };
 
 /// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a
 /// truncated or corrupt file, and a header that claims more pixels than a bitmap can hold are errors.
+/// The picture is turned as its orientation tag asks; a tag that asks for a mirror image is ignored.
 Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options = {});
 
 /// `quality` is 0 to 100. Transparent parts come out over black.
