@@ -65,6 +65,14 @@ TEST_F(Geometry, CropCutsTheFramedPixelsOutOfTheFullPicture) {
     EXPECT_THAT(picture(), HasPixels(original->image().copy(300, 270, 600, 810)));
 }
 
+TEST_F(Geometry, CropKeepsTransparency) {
+    const auto veil = Bitmap::create({60, 40});
+    veil->fillRect({30, 0, 30, 40}, 0x80FF0000);
+    begin("Crop", *veil);
+    run("tap Apply");
+    EXPECT_THAT(picture(), HasPixels(veil->image().copy(3, 3, 54, 34)));
+}
+
 TEST_F(Geometry, CropHoldsTheChosenRatio) {
     begin("Crop", *numbered(FULL));
     run("tap Aspect Ratio\nabsent Wide\ntap Cancel\nexpect Aspect Ratio: Free Form");

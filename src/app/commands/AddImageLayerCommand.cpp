@@ -12,7 +12,7 @@ namespace brimlux::app {
 namespace {
 
 void showCropScreen(Ref<Bitmap> picture) {
-    MainViewBase::instance().add<FullscreenCropView>(std::move(picture));
+    MainViewBase::instance().addOverlay(make<FullscreenCropView>(std::move(picture)));
 }
 
 }

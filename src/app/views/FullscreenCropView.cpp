@@ -5,8 +5,6 @@
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
 #include "lib/view/Placement.h"
-#include "platform/display/Stage.h"
-#include "platform/graphics/Compositing.h"
 
 namespace brimlux::app {
 namespace {
@@ -23,14 +21,6 @@ void FullscreenCropView::build() {
     bitmap_->setName("picture");
     buttonBar_ = add<ButtonBar>();
     buttonBar_->setButtons({Strings::DISCARD, Strings::APPLY});
-
-    Stage::current().resized.connect(*this, &FullscreenCropView::fitStage);
-    fitStage();
-}
-
-void FullscreenCropView::fitStage() {
-    const QSize size = Stage::current().size();
-    setSize(size.width(), size.height());
 }
 
 void FullscreenCropView::updateLayout() {
@@ -48,10 +38,7 @@ void FullscreenCropView::updateLayout() {
 }
 
 Ref<Bitmap> FullscreenCropView::cutOut() const {
-    const QRect cut = cropView_->frame().rectIn(bitmapData_->size());
-    Ref<Bitmap> result = Bitmap::allocate(cut.size(), Alpha::Transparent);
-    copyPixels(*result, *bitmapData_, -cut.topLeft());
-    return result;
+    return cropView_->cutOut(*bitmapData_);
 }
 
 }

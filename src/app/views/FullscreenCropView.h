@@ -6,8 +6,8 @@ namespace brimlux::app {
 
 class CropView;
 
-/// Shows a picture over the whole stage under a crop frame, above "Discard" and "Apply". It follows the
-/// stage's size, and every layout starts the frame afresh.
+/// Shows a picture over the whole stage under a crop frame, above "Discard" and "Apply". Every layout
+/// starts the frame afresh.
 class FullscreenCropView final : public SizableView {
 public:
     explicit FullscreenCropView(Ref<Bitmap> bitmapData) : bitmapData_(std::move(bitmapData)) {}
@@ -21,8 +21,6 @@ protected:
     void updateLayout() override;
 
 private:
-    void fitStage();
-
     Ref<Bitmap> bitmapData_;
     Ref<BitmapNode> underlay_;
     Ref<BitmapNode> bitmap_;

@@ -7,6 +7,7 @@
 #include "lib/utils/TextFields.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Stage.h"
+#include "platform/graphics/Compositing.h"
 
 namespace brimlux::app {
 namespace {
@@ -94,6 +95,13 @@ void CropView::build() {
 void CropView::updateLayout() {
     handleSize_ = plainHandleSize() * DeviceUtils::screenScale();
     positionHitAreas();
+}
+
+Ref<Bitmap> CropView::cutOut(const Bitmap& picture) const {
+    const QRect cut = frame_.rectIn(picture.size());
+    Ref<Bitmap> result = Bitmap::allocate(cut.size(), Alpha::Transparent);
+    copyPixels(*result, picture, -cut.topLeft());
+    return result;
 }
 
 void CropView::setCropMode(const QString& mode) {

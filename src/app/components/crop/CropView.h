@@ -6,6 +6,7 @@
 #include <array>
 
 namespace brimlux::inline platform {
+class Bitmap;
 class TextField;
 }
 
@@ -22,6 +23,8 @@ public:
     explicit CropView(const Node& target);
 
     [[nodiscard]] const CropFrame& frame() const { return frame_; }
+    /// The framed part of `picture`, which is what the target shows, at any resolution.
+    [[nodiscard]] Ref<Bitmap> cutOut(const Bitmap& picture) const;
     /// Takes one of the `CropModes`.
     void setCropMode(const QString& mode);
 

@@ -1,25 +1,15 @@
 #include "app/editors/geometry/CropEditor.h"
 
+#include "app/components/buttons/OptionChooser.h"
 #include "app/components/crop/CropModes.h"
 #include "app/components/crop/CropView.h"
 #include "app/components/crop/GuideGrid.h"
 #include "app/views/ImageView.h"
-#include "lib/components/buttons/ComboBoxButton.h"
-#include "lib/data/Strings.h"
 #include "lib/data/colors/SharedBitmaps.h"
-#include "lib/dialogs/DialogManager.h"
-#include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
-#include "platform/graphics/Compositing.h"
 
 namespace brimlux::app {
 namespace {
-
-const QStringList RATIO_LIST{CropModes::FREEFORM,    CropModes::SQUARE,      CropModes::FOUR_BY_THREE,
-                             CropModes::GOLDEN,      CropModes::FOUR_BY_SIX, CropModes::FIVE_BY_SEVEN,
-                             CropModes::EIGHT_BY_TEN};
-
-constexpr double CHOOSER_HEIGHT_SHARE = 0.9;
 
 std::array<double, 2> thirdsOf(double length) {
     return {0.33 * length, 0.66 * length};
@@ -28,9 +18,13 @@ std::array<double, 2> thirdsOf(double length) {
 }
 
 void CropEditor::createChildren() {
-    cropModeButton_ = controlsLayer().add<ComboBoxButton>();
-    cropModeButton_->clicked.connect(*this, &CropEditor::showRatios);
-    setCurrentRatio(CropModes::FREEFORM);
+    using namespace CropModes;
+    cropModeButton_ = controlsLayer().add<OptionChooser>(Choices{
+        .title = "Aspect Ratio",
+        .prefix = "Aspect Ratio: ",
+        .options = {FREEFORM, SQUARE, FOUR_BY_THREE, GOLDEN, FOUR_BY_SIX, FIVE_BY_SEVEN, EIGHT_BY_TEN}});
+    cropModeButton_->chosen.connect(*this,
+                                    [this] { cropView_->setCropMode(cropModeButton_->selectedOption()); });
     setInstructions("For best results, put important focal points on the grid intersections.");
 }
 
@@ -42,6 +36,7 @@ void CropEditor::updateControlsLayout() {
 // Nothing is rendered while cropping, so the picture can stay as sharp as it is.
 void CropEditor::init() {
     setCurrentBitmapData(sourceData());
+    // The frame would mark another part of a picture that had moved under it.
     imageView().setZoomEnabled(false);
     imageView().setPanEnabled(false);
 
@@ -57,32 +52,7 @@ void CropEditor::init() {
 }
 
 Ref<Bitmap> CropEditor::applyToSource() {
-    const QRect cut = cropView_->frame().rectIn(sourceData()->size());
-    Ref<Bitmap> result = Bitmap::create(cut.size(), sourceData()->alpha(), opaque(WHITE));
-    draw(*result, *sourceData(), {.transform = QTransform::fromTranslate(-cut.x(), -cut.y())});
-    return result;
-}
-
-void CropEditor::showRatios() {
-    const double height = std::max<double>(DeviceUtils::dialogHeight(), CHOOSER_HEIGHT_SHARE * viewHeight());
-    const auto chooser = make<OptionsDialog>(DeviceUtils::dialogWidth(), height, "Aspect Ratio", RATIO_LIST,
-                                             static_cast<int>(RATIO_LIST.indexOf(currentRatio_)));
-    chooser->setButtons({Strings::CANCEL});
-    chooser->buttonClicked.connect(*this, &CropEditor::onRatioChosen);
-    DialogManager::addDialog(chooser);
-}
-
-void CropEditor::onRatioChosen(const ButtonEvent& choice) {
-    DialogManager::removeDialogs();
-    if (choice.label != Strings::CANCEL)
-        setCurrentRatio(choice.label);
-}
-
-void CropEditor::setCurrentRatio(const QString& ratio) {
-    currentRatio_ = ratio;
-    cropModeButton_->setLabel("Aspect Ratio: " + ratio);
-    if (cropView_)
-        cropView_->setCropMode(ratio);
+    return cropView_->cutOut(*sourceData());
 }
 
 void CropEditor::drawLines() {
