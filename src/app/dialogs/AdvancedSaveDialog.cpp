@@ -61,6 +61,7 @@ void AdvancedSaveDialog::askForLocation() {
         std::min<double>(LOCATION_LIST_ROWS * DeviceUtils::hitSize(), viewHeight()), Strings::SAVE_LOCATION,
         QStringList{Strings::CAMERA_ROLL, Strings::BRIMLUX_FOLDER, Strings::BROWSE_FOR_FOLDER});
     list->setButtons({Strings::CANCEL});
+    list->revealOptions();
     list->buttonClicked.connect(*this, [this, &shown = *list](const ButtonEvent& answer) {
         DialogManager::removeDialog(shown);
         chooseLocation(answer.label);

@@ -21,6 +21,7 @@ SaveDialog::SaveDialog(double availableHeight)
 void SaveDialog::build() {
     OptionsDialog::build();
     setButtons({Strings::CANCEL});
+    revealOptions();
 }
 
 }

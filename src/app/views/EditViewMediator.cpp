@@ -13,6 +13,7 @@
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 
 namespace brimlux::app {
 
@@ -44,10 +45,13 @@ void EditViewMediator::onImageClicked() {
     if (Device::current().camera())
         options.prepend(Strings::CAMERA);
 
-    const auto dialog = make<OptionsDialog>(DeviceUtils::dialogWidth(), DeviceUtils::dialogHeight(),
-                                            "Open Image From...", options);
+    constexpr double HEIGHT_FACTOR = 1.2;
+    const double height =
+        std::min<double>(HEIGHT_FACTOR * DeviceUtils::dialogHeight(), Stage::current().stageHeight());
+    const auto dialog =
+        make<OptionsDialog>(DeviceUtils::dialogWidth(), height, "Open Image From...", options);
     dialog->setButtons({Strings::CANCEL});
-    dialog->fitToOptions(view().viewHeight());
+    dialog->revealOptions();
     dialog->buttonClicked.connect(*this,
                                   [this](const ButtonEvent& answer) { onOpenOptionsClick(answer.label); });
     DialogManager::addDialog(dialog);

@@ -1,5 +1,10 @@
 #include "lib/dialogs/OptionsDialog.h"
 
+#include "lib/utils/DeviceUtils.h"
+#include "platform/display/Stage.h"
+
+#include <cmath>
+
 namespace brimlux::inline lib {
 
 OptionsDialog::OptionsDialog(double width, double height, const QString& title,
@@ -15,10 +20,18 @@ void OptionsDialog::createChildren() {
         *this, [this](const ChangeEvent<QString>& choice) { onButtonClicked({choice.newValue}); });
 }
 
-void OptionsDialog::fitToOptions(double maxHeight) {
+void OptionsDialog::revealOptions() {
     // The list keeps a pixel clear at either end.
-    const double listHeight = optionsMenu_->container().height() + 2;
-    setSize(viewWidth(), std::min(topDivider().y() + listHeight + buttonHeight(), maxHeight));
+    const double frameHeight = topDivider().y() + buttonHeight() + 2;
+    const double rowHeight = DeviceUtils::hitSize();
+    const auto rowsWithin = [&](double height) { return (height - frameHeight) / rowHeight; };
+
+    const auto numRows = static_cast<double>(optionsMenu_->dataProvider().size());
+    if (numRows <= rowsWithin(viewHeight()))
+        return;
+    const double room = rowsWithin(Stage::current().stageHeight());
+    const double shownRows = numRows <= room ? numRows : std::max(std::round(room), 1.0) - 0.5;
+    setSize(viewWidth(), frameHeight + shownRows * rowHeight);
 }
 
 void OptionsDialog::updateLayout() {

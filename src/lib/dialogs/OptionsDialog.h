@@ -14,8 +14,9 @@ public:
 
     [[nodiscard]] OptionsMenu& optionsMenu() const { return *optionsMenu_; }
 
-    /// Takes the height that shows every choice and no empty space, but at most `maxHeight`.
-    void fitToOptions(double maxHeight);
+    /// Where the height hides choices, grows to show them all. Where the stage has no room for that, ends the
+    /// list in the middle of a row, which tells that there are more. Needs the buttons to be set.
+    void revealOptions();
 
     void updateLayout() override;
 

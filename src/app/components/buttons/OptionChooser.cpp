@@ -23,6 +23,7 @@ void OptionChooser::onClick() {
     const auto dialog = make<OptionsDialog>(dialogSize_.width(), dialogSize_.height(), choices_.title,
                                             choices_.options, selectedIndex());
     dialog->setButtons({Strings::CANCEL});
+    dialog->revealOptions();
     dialog->buttonClicked.connect(*this, [this](const ButtonEvent& answer) { onAnswer(answer.label); });
     DialogManager::addDialog(dialog);
 }
