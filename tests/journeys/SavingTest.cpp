@@ -125,6 +125,7 @@ TEST_F(Saving, ACustomSizeFollowsTheLockAndCountsWhileStillBeingTyped) {
     run("expect " + locked.right(31) + "\ntap Ok\ntap Save\ntap Custom\ntap @lockIcon");
     run("tap @widthText\ntype 3\ntap @heightText\ntype 333\ntap Location\ntap /sd/Brimlux/\ntap Ok");
     EXPECT_EQ(contentOf(savedIn("Desktop/Brimlux")), "jpeg 10x333");
+    run("expect find your image in /Desktop/Brimlux/Brimlux-");
 }
 
 TEST_F(Saving, OnIosTheCustomDialogAsksOnlyForTheSize) {

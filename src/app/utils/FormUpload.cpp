@@ -17,7 +17,7 @@ QString path() {
 }
 
 Result<> write(const Bitmap& picture) {
-    return ImageWriter::writeFile(picture, path());
+    return ImageWriter::writePNG(picture, path());
 }
 
 void celebrate(Context& context, const QString& pageView, const QString& thanks) {

@@ -28,12 +28,19 @@ QString withTruthfulEnding(const QString& path) {
     return longer;
 }
 
+// A name that the cut falls in is kept whole: "ktop/Brimlux" is no place that anyone could find.
 QString urlTail(const QString& path, int length) {
-    return QUrl::fromLocalFile(path).toString().right(length);
+    const QString url = QUrl::fromLocalFile(path).toString();
+    return url.size() > length ? url.mid(url.lastIndexOf('/', -length)) : url;
+}
+
+Result<> writeEncoded(const Result<QByteArray>& bytes, const QString& path) {
+    return bytes ? replaceFile(path, *bytes) : bytes.error();
 }
 
 Result<> writeToGallery(const Bitmap& picture, const QString& path, int quality) {
-    const Result<> written = ImageWriter::writeFile(picture, path, quality);
+    const Result<> written = endingOf(path) == "png" ? ImageWriter::writePNG(picture, path)
+                                                     : ImageWriter::writeJPG(picture, path, quality);
     if (GalleryIndex* gallery = Device::current().galleryIndex(); written && gallery)
         gallery->index(path);
     return written;
@@ -59,14 +66,16 @@ void ImageWriter::write(const Bitmap& picture, const std::optional<QString>& tar
                      {*this, [done](const Result<>& added) { done(naming(" your Camera Roll.", added)); }});
     } else {
         const QString path = device.folders().desktop + "/Images/" + uniqueBaseName() + ".png";
-        done(naming(urlTail(path, DESKTOP_NAME_LENGTH), writeFile(picture, path)));
+        done(naming(urlTail(path, DESKTOP_NAME_LENGTH), writePNG(picture, path)));
     }
 }
 
-Result<> ImageWriter::writeFile(const Bitmap& picture, const QString& path, int quality) {
-    const Result<QByteArray> bytes =
-        endingOf(path) == "png" ? encodePng(picture) : encodeJpeg(picture, quality);
-    return bytes ? replaceFile(path, *bytes) : bytes.error();
+Result<> ImageWriter::writePNG(const Bitmap& picture, const QString& path) {
+    return writeEncoded(encodePng(picture), path);
+}
+
+Result<> ImageWriter::writeJPG(const Bitmap& picture, const QString& path, int quality) {
+    return writeEncoded(encodeJpeg(picture, quality), path);
 }
 
 QString ImageWriter::uniqueBaseName(int numDigits) {

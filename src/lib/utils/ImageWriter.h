@@ -24,8 +24,8 @@ public:
     void write(const Bitmap& picture, const std::optional<QString>& target, int quality,
                const Completion& done);
 
-    /// PNG for a path that ends in ".png", else JPEG.
-    static Result<> writeFile(const Bitmap& picture, const QString& path, int quality = BEST_QUALITY);
+    static Result<> writePNG(const Bitmap& picture, const QString& path);
+    static Result<> writeJPG(const Bitmap& picture, const QString& path, int quality);
 
     /// "Brimlux-" and that many random hexadecimal digits, at most 32.
     [[nodiscard]] static QString uniqueBaseName(int numDigits = 32);
