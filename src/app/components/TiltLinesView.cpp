@@ -10,8 +10,8 @@ namespace {
 
 /// How far in from each edge the strips start, as a share of the view.
 constexpr double DEFAULT_POSITION = 0.2;
-/// Keeps both strips, and some band between them, inside a picture that is only a few fingers across.
-constexpr double MAX_STRIP_SHARE = 0.25;
+/// Keeps the strips from starting on top of each other on a picture that is only a few fingers across.
+constexpr double MAX_STRIP_SHARE = 0.5 - DEFAULT_POSITION;
 
 }
 
@@ -64,7 +64,7 @@ void TiltLinesView::placeParts() {
     for (const Guide& guide : guides_) {
         const double middle = guide.stripStart + thickness / 2;
         placeAcross(*guide.strip, guide.stripStart, thickness);
-        placeAcross(*guide.line, middle, DeviceUtils::divSize());
+        placeAcross(*guide.line, middle, 1);
         guide.diamond->setPosition(isVertical_ ? QPointF(middle, viewHeight() / 2)
                                                : QPointF(viewWidth() / 2, middle));
     }

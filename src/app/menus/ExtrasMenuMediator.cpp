@@ -14,10 +14,8 @@ namespace brimlux::app {
 namespace {
 
 constexpr int PICKER_COLUMNS = 2;
-// Shares of the screen.
-constexpr double PICKER_WIDTH = 0.9;
-constexpr double PICKER_HEIGHT = 0.8;
-constexpr double WIDEST_PICKER = 800;
+constexpr double PICKER_SHARE_OF_SCREEN = 0.9;
+constexpr QSizeF LARGEST_PICKER(800, 600);
 
 }
 
@@ -49,8 +47,8 @@ void ExtrasMenuMediator::showSpeechBubbles() {
     picker->picked.connect(*this, [this](const Ref<Node>& bubble) {
         dispatch(StartEditEvent{StartEditEvent::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, bubble});
     });
-    const QSize screen = Stage::current().size();
-    picker->show(std::min(screen.width() * PICKER_WIDTH, WIDEST_PICKER), screen.height() * PICKER_HEIGHT);
+    const QSizeF size = (QSizeF(Stage::current().size()) * PICKER_SHARE_OF_SCREEN).boundedTo(LARGEST_PICKER);
+    picker->show(size.width(), size.height());
 }
 
 }

@@ -23,8 +23,7 @@ constexpr double LABEL_SCALE = 0.75;
 /// Answers to its type, whether or not it shows that as a label.
 class SaveTile final : public TileButton {
 public:
-    SaveTile(QString type, const QString& label, Ref<Node> icon)
-        : TileButton(label, std::move(icon)), type_(std::move(type)) {}
+    SaveTile(QString type, Ref<Node> icon) : TileButton({}, std::move(icon)), type_(std::move(type)) {}
 
     [[nodiscard]] QString caption() const override { return type_; }
 
@@ -35,21 +34,22 @@ private:
 struct TileLook {
     QString type;
     assets::Picture icon;
+    /// The icon of a labelled tile follows the theme, as its text does.
     bool hasLabel = false;
-    /// Without one the tile has no face, and its icon follows the theme.
+    /// Without one the tile has no face.
     Ref<Bitmap> fill{};
 };
 
 Ref<TileButton> makeTile(const TileLook& look) {
     const int iconHeight = static_cast<int>(assets::Bitmaps::TILE_ICON_HEIGHT * DeviceUtils::screenScale());
-    const auto tile = make<SaveTile>(look.type, look.hasLabel ? look.type : QString(),
-                                     make<BitmapNode>(look.icon.load(iconHeight)));
+    const auto tile = make<SaveTile>(look.type, make<BitmapNode>(look.icon.load(iconHeight)));
     tile->setFontSize(LABEL_SCALE * DeviceUtils::fontSize());
     tile->setShowDivider(true);
-    if (look.fill) {
+    tile->bg().setVisible(look.fill != nullptr);
+    if (look.fill)
         tile->bg().setBitmapData(look.fill);
-    } else {
-        tile->bg().setVisible(false);
+    if (look.hasLabel) {
+        tile->setLabel(look.type);
         ColorTheme::colorSprite(*tile->icon());
     }
     return tile;
@@ -61,6 +61,7 @@ void SaveMenu::createTiles() {
     using namespace assets;
     addChild(backButton_ = makeTile({{}, Bitmaps::backArrow}));
     backButton_->setName("backButton");
+    ColorTheme::colorSprite(*backButton_->icon());
 
     const SocialSharing* sharing = Device::current().socialSharing();
     const bool isOnAndroid = DeviceUtils::onAndroid();
