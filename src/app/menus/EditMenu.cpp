@@ -42,14 +42,14 @@ void EditMenu::build() {
         const auto tab = buttonContainer_->add<LabelButton>(type);
         tab->setBold(true);
         tab->setShowDivider(true);
-        tab->clicked.connect(*this, [this, type] { onTabClicked(type); });
+        tab->clicked.connect(*this, [this, type] { setMenuType(type == currentType_ ? QString() : type); });
         buttonList_.push_back(tab);
     }
     setToolsEnabled(false);
 }
 
-void EditMenu::onTabClicked(const QString& type) {
-    setCurrentType(type == currentType_ ? QString() : type);
+void EditMenu::setMenuType(const QString& type) {
+    setCurrentType(type);
     changed.emit({currentType_});
 }
 

@@ -32,7 +32,7 @@ public:
 
 private:
     void build() override;
-    void onTabClicked(const QString& type);
+    void setMenuType(const QString& type);
 
     Ref<Node> bg_;
     Ref<Node> topDivider_;

@@ -5,7 +5,6 @@
 #include "lib/data/TweenConstants.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "platform/display/NodeTween.h"
-#include "platform/display/Stage.h"
 
 namespace brimlux::app {
 
@@ -29,9 +28,6 @@ void FullScreenImageView::build() {
     });
     tapGesture_ = make<TapGesture>(*this);
     tapGesture_->recognized.connect(*this, &FullScreenImageView::remove);
-
-    addedToStage.connect(*this,
-                         [this] { setSize(Stage::current().stageWidth(), Stage::current().stageHeight()); });
 }
 
 void FullScreenImageView::updateLayout() {

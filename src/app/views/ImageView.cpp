@@ -61,15 +61,19 @@ void ImageView::setFullScreenEnabled(bool isEnabled) {
 void ImageView::updateLayout() {
     if (!currentBitmap() || viewWidth() <= 0 || viewHeight() <= 0)
         return;
+    const double previousScale = container_->scaleX();
     sizeBitmap();
-    layerView_->scaleLayers(container_->scaleX());
+    layerView_->scaleLayers(previousScale);
     resetZoom();
 }
 
 void ImageView::sizeBitmap() {
     const QSizeF pixels = currentBitmap()->size();
+    container_->setScale(1);
     bitmap_->setScale(std::min(viewWidth() / pixels.width(), viewHeight() / pixels.height()));
-    TRACE << "[Size bitmap] bitmap: " << bitmap_->width() << " x " << bitmap_->height();
+    TRACE << "[Size bitmap] bitmap: " << bitmap_->width() << " x " << bitmap_->height()
+          << ", container: " << container_->width() << " x " << container_->height() << " at scale "
+          << container_->scaleX();
 }
 
 QPointF ImageView::centredAt(double scale) const {
