@@ -129,6 +129,38 @@ TEST_F(Retouch, ABlemishTouchThatCanMakeNoPatchLeavesNothingToUndo) {
     EXPECT_TRUE(changedArea(*before, *applied()).isNull());
 }
 
+TEST_F(Retouch, TheBlemishToolPansByThreeFingersOrTheRightButtonAndThenFixesNothing) {
+    constexpr QPointF TRAVEL(90, 40);
+    edit(*photograph(), "Blemishes");
+    const auto place = [] { return tools::screen::areaOf(shown()).topLeft(); };
+    const auto dragWith = [&](int fingerCount) {
+        const QPointF first = *rig().pointOnPicture({0.3, 0.5});
+        std::vector<Touch> fingers;
+        for (int id = 0; id < fingerCount; ++id)
+            rig().input().touchBegan(fingers.emplace_back(Touch{id, first + QPointF(60 * id, 0)}));
+        for (Touch& finger : fingers)
+            finger.position += TRAVEL;
+        rig().input().touchesMoved(fingers);
+        for (const Touch& finger : fingers)
+            rig().input().touchEnded(finger.id);
+        rig().settle();
+    };
+
+    const QPointF resting = place();
+    dragWith(2);
+    EXPECT_EQ(place(), resting);
+    dragWith(3);
+    EXPECT_EQ(place(), resting + TRAVEL);
+    rig().input().panFrom(*rig().pointOnPicture({0.5, 0.5}), TRAVEL);
+    EXPECT_EQ(place(), resting + 2 * TRAVEL);
+    run("absent Undo");
+
+    dragWith(1);
+    EXPECT_EQ(place(), resting + 2 * TRAVEL);
+    const QPoint aim = shown().fromStage(*rig().pointOnPicture({0.3, 0.5}) + TRAVEL).toPoint();
+    EXPECT_LE((changedArea(*before, *applied()).center() - aim).manhattanLength(), 4);
+}
+
 TEST_F(Retouch, TheBlemishSlidersAreRememberedAfterApplyOnly) {
     edit(*photograph(), "Blemishes");
     run("slide 0.2 Size\nslide 0.6 Strength\ntap Apply\n"
