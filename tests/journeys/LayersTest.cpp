@@ -217,6 +217,19 @@ TEST_F(Layers, TextIsDrawnSharpWhereItWasTypedAndWithoutItsOutlineOrCaret) {
     EXPECT_LT(rim, ink / 5);
 }
 
+TEST_F(Layers, DraggingALayerByItsWordsSelectsNoneOfThem) {
+    openGround({400, 300});
+    for (const auto& [script, name] :
+         {std::pair("tap Text", "layerText"), std::pair("tap Speech\ntap @tile2", "bubbleText")}) {
+        run(QString("%1\ntap @%2\ntype little lilies, little lilies").arg(script, name));
+        const QPointF from = screen::areaOf(field(name)).center() - QPointF(20, 10);
+        rig().hand().drag({from, from + QPointF(23, 0)});
+        run("type !");
+        EXPECT_EQ(QString(field(name).text()).remove('!'), "little lilies, little lilies") << name;
+        run("tap Discard");
+    }
+}
+
 TEST_F(Layers, CaptionsLandWhereTheyWereLaidWhateverTheZoom) {
     openGround();
     run("tap Meme Maker\ntap Bottom Border\ntap @topText\ntype TOP\ntap @bottomText");

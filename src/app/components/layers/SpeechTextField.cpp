@@ -31,7 +31,7 @@ void SpeechTextField::build() {
     textField_ = TextFields::getBold(MAX_FONT_SIZE, BLACK, TextAlign::Center);
     textField_->setWordWrap(true);
     textField_->setAutoSize(true);
-    textField_->setInput(TextInput{.isMultiline = true, .maxChars = MAX_CHARS});
+    textField_->setInput(TextInput{.isMultiline = true, .maxChars = MAX_CHARS, .selectsByDragging = false});
     textField_->changed.connect(*this, [this] {
         changed.emit();
         updateLayout();

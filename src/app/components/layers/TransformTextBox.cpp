@@ -28,7 +28,7 @@ void TransformTextBox::build() {
     textField_->setName("layerText");
     textField_->setWordWrap(true);
     textField_->setAutoSize(true);
-    textField_->setInput(TextInput{});
+    textField_->setInput(TextInput{.selectsByDragging = false});
     textField_->changed.connect(*this, [this] {
         fitToText();
         showHandles();

@@ -24,6 +24,8 @@ struct TextInput {
     int maxChars = 0;
     /// The only characters taken; empty takes all.
     QString allowed{};
+    /// False for a field that is itself moved by dragging it.
+    bool selectsByDragging = true;
 };
 
 /// Text in one format inside a rectangle, static or editable. Setting `width` or `height` changes the
@@ -109,6 +111,7 @@ private:
 
     void onFocusChanged();
     void onPressed();
+    void selectUntilRelease();
     void moveCaret(int position, bool selects);
     void erase(int upTo);
     bool pressShortcut(Qt::Key key);

@@ -110,15 +110,20 @@ void TextField::onFocusChanged() {
 }
 
 void TextField::onPressed() {
-    Stage& stage = Stage::current();
     moveCaret(positionAt(pointerPosition()), false);
+    if (input_->selectsByDragging)
+        selectUntilRelease();
+    Stage::current().setFocus(refTo(*this));
+}
+
+void TextField::selectUntilRelease() {
+    Stage& stage = Stage::current();
     dragListener_ = stage.pointerMoved.connect(*this, [this, from = stage.pointer()] {
         // A finger that merely trembles must not undo a selection made on `focusIn`.
         if ((Stage::current().pointer() - from).manhattanLength() > format_.size / 4.0)
             moveCaret(positionAt(pointerPosition()), true);
     });
     releaseListener_ = stage.on(PointerEvent::RELEASE, *this, [this] { dragListener_.disconnect(); });
-    stage.setFocus(refTo(*this));
 }
 
 void TextField::moveCaret(int position, bool selects) {
