@@ -12,6 +12,15 @@ namespace {
 /// How many times the mean of green and blue a red must exceed, and how far full sensitivity lowers that.
 constexpr double RED_RATIO = 2.2;
 constexpr double RED_RATIO_REACH = 0.95;
+/// The hues, in degrees, of browns and oranges. They lack blue, so they pass the ratio without being red, and
+/// would come out green.
+constexpr int FIRST_BROWN_HUE = 20;
+constexpr int LAST_BROWN_HUE = 60;
+
+bool isBrown(Rgb color) {
+    const int hue = ColorUtils::rgb2hsv(color).h.value_or(0);
+    return hue >= FIRST_BROWN_HUE && hue <= LAST_BROWN_HUE;
+}
 
 QRect pixelsUnder(QPointF centre, double radius, QRect limits) {
     const QPointF corner(radius, radius);
@@ -75,7 +84,7 @@ void removeRedEye(Bitmap& picture, const Footprint& footprint, double sensitivit
     recolorUnder(picture, footprint, [threshold](Rgb color) {
         const int others = greenOf(color) + blueOf(color);
         const bool isRed = others == 0 || 2.0 * redOf(color) / others > threshold;
-        return isRed ? packArgb(0, others / 2, greenOf(color), blueOf(color)) : color;
+        return isRed && !isBrown(color) ? packArgb(0, others / 2, greenOf(color), blueOf(color)) : color;
     });
 }
 

@@ -17,7 +17,7 @@ struct Footprint {
 };
 
 /// Where red is far stronger than the mean of green and blue, it becomes that mean. A higher `sensitivity`,
-/// 0 to 1, takes in duller reds.
+/// 0 to 1, takes in duller reds. Browns, such as those of hair and irises, stay as they are.
 void removeRedEye(Bitmap& picture, const Footprint& footprint, double sensitivity);
 
 /// Puts each pixel through `ColorUtils::whitenIfYellow`, once, however many discs cover it.

@@ -18,7 +18,8 @@ TEST(RedEye, TakesOnlyRedsAboveTheThreshold) {
         Argb after;
     } cases[]{{0xFFDC6464, 0, 0xFFDC6464}, {0xFFDC6464, 0.5, 0xFF646464}, {0xFF7D6464, 1, 0xFF7D6464},
               {0xFF7E6464, 1, 0xFF646464}, {0xFF010000, 0, 0xFF000000},   {0xFF000000, 1, 0xFF000000},
-              {0xFFFF1021, 0, 0xFF181021}, {0x80FF0000, 0, 0x80000000},   {TRANSPARENT, 1, TRANSPARENT}};
+              {0xFFFF1021, 0, 0xFF181021}, {0x80FF0000, 0, 0x80000000},   {TRANSPARENT, 1, TRANSPARENT},
+              {0xFFC8461E, 0, 0xFF32461E}, {0xFF5A3714, 1, 0xFF5A3714}};
     for (const auto& [before, sensitivity, after] : cases) {
         const auto picture = Bitmap::create({1, 1}, Alpha::Transparent, before);
         removeRedEye(*picture, {{{0.5, 0.5}}, 0.01}, sensitivity);
