@@ -91,4 +91,12 @@ void EditorControls::layOutRows(double width) {
     }
 }
 
+void EditorControls::setSpans(std::initializer_list<Span> spans) {
+    for (std::size_t index = 0; const auto& [x, width] : spans) {
+        Node& control = *children().at(index++);
+        control.setX(std::round(x));
+        control.setWidth(std::round(width));
+    }
+}
+
 }

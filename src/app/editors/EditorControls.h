@@ -36,6 +36,13 @@ public:
     /// others are one finger unit high.
     void layOutRows(double width);
 
+    struct Span {
+        double x;
+        double width;
+    };
+    /// Gives the controls, in the order they were added, these places across the rows that `layOutRows` made.
+    void setSpans(std::initializer_list<Span> spans);
+
     /// Makes the choosers' dialogs nearly as tall as the screen.
     void sizeDialogs(double screenHeight);
 

@@ -24,6 +24,7 @@ public:
     /// In the image's own units, whatever the size of the box.
     [[nodiscard]] QSizeF imageSize() const { return imageSize_; }
 
+    void setImageAlpha(double alpha) { image_->setAlpha(alpha); }
     /// Makes resizing keep the image's proportions.
     void setLockRatio(bool isLocked) { lockRatio_ = isLocked; }
 

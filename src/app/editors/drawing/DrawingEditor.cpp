@@ -45,6 +45,9 @@ void DrawingEditor::createChildren() {
 
 void DrawingEditor::updateControlsLayout() {
     AbstractEditor::updateControlsLayout();
+    const double gap = padding();
+    const double third = viewWidth() / 3;
+    controlsLayer().setSpans({{0, third - gap}, {third, third - gap}, {2 * third, third - 3 * gap}});
     brushButton_->setDialogSize(
         std::min(MAX_MENU_WIDTH, MAX_MENU_SHARE * viewWidth()),
         std::min<double>(MENU_ROWS * DeviceUtils::hitSize(), MAX_MENU_SHARE * viewHeight()));

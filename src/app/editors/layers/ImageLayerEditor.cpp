@@ -8,6 +8,10 @@
 namespace brimlux::app {
 namespace {
 
+// Beside the sliders of the two kinds of controls: a share of the width, and pixels.
+constexpr double HUE_MARGIN_SHARE = 0.05;
+constexpr double BLEND_MARGIN = 20;
+
 struct NamedBlendMode {
     const char* name;
     BlendMode mode;
@@ -41,7 +45,7 @@ void ImageLayerEditor::createChildren() {
         controls.addSlider("Saturation", 0.5, [this](double position) { saturation_ = 2 * position; });
         controls.addSlider("Hue", 0.5, [this](double position) { hue_ = 360 * position - 180; });
     }
-    controls.addSlider("Opacity", 1, [this](double position) { image_->setAlpha(position); });
+    controls.addSlider("Opacity", 1, [this](double position) { layer_->setImageAlpha(position); });
     if (controlsType_ == Controls::Blend)
         addBlendChooser();
 }
@@ -52,6 +56,19 @@ void ImageLayerEditor::addBlendChooser() {
         names.append(each.name);
     controlsLayer().addChooser({.title = "Blend Modes", .prefix = "Blending: ", .options = names},
                                [this](int index) { image_->setBlendMode(BLEND_MODES[index].mode); });
+}
+
+void ImageLayerEditor::updateControlsLayout() {
+    LayerEditor::updateControlsLayout();
+    if (controlsType_ == Controls::Hue) {
+        const double margin = viewWidth() * HUE_MARGIN_SHARE;
+        const double width = (viewWidth() - 4 * margin) / 3;
+        controlsLayer().setSpans(
+            {{margin, width}, {2 * margin + width, width}, {3 * margin + 2 * width, width}});
+    } else {
+        const double half = viewWidth() / 2;
+        controlsLayer().setSpans({{BLEND_MARGIN, half - 2 * BLEND_MARGIN}, {half, half}});
+    }
 }
 
 void ImageLayerEditor::applyChanges() {

@@ -26,6 +26,7 @@ public:
 private:
     void createChildren() override;
     void addBlendChooser();
+    void updateControlsLayout() override;
     void applyChanges() override;
     [[nodiscard]] TransformBox& layer() const override { return *layer_; }
     [[nodiscard]] Placement startingPlace(QSizeF picture) const override;

@@ -14,6 +14,9 @@ constexpr double SLIDER_START = 0.5;
 constexpr QSizeF BOX_SIZE(20, 3);
 // A share of the picture's height.
 constexpr double BOX_TOP = 0.2;
+// The font menu's limits: in pixels, and as a share of the screen.
+constexpr QSizeF MAX_MENU_SIZE(600, 750);
+constexpr double MAX_MENU_SHARE = 0.85;
 
 int fontSizeAt(double position) {
     return static_cast<int>(std::lerp(MIN_FONT, MAX_FONT, position));
@@ -36,10 +39,19 @@ void TextLayerEditor::createChildren() {
                         .prefix = "Font: ",
                         .options = Fonts::ALL,
                         .selectedIndex = static_cast<int>(Fonts::ALL.indexOf(Fonts::BOLD))};
-    const auto fontButton =
-        controls.addChooser(fonts, [this](int index) { layer_->setFontFamily(Fonts::ALL[index]); });
-    fontButton->setLabel("Font Type: " + Fonts::BOLD);
+    fontButton_ = controls.addChooser(fonts, [this](int index) { layer_->setFontFamily(Fonts::ALL[index]); });
+    fontButton_->setLabel("Font Type: " + Fonts::BOLD);
     controls.addColorButton([this](Argb color) { layer_->setFontColor(rgbOf(color)); });
+}
+
+void TextLayerEditor::updateControlsLayout() {
+    LayerEditor::updateControlsLayout();
+    const double gap = padding();
+    const double half = std::trunc((viewWidth() - 6 * gap) / 2);
+    controlsLayer().setSpans({{gap, half}, {half + 4 * gap, half}, {0, half}, {half + gap, half}});
+
+    const QSizeF menu = (viewRect().size() * MAX_MENU_SHARE).boundedTo(MAX_MENU_SIZE);
+    fontButton_->setDialogSize(menu.width(), menu.height());
 }
 
 LayerEditor::Placement TextLayerEditor::startingPlace(QSizeF picture) const {

@@ -12,10 +12,12 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     [[nodiscard]] TransformBox& layer() const override { return *layer_; }
     [[nodiscard]] Placement startingPlace(QSizeF picture) const override;
 
     Ref<TransformTextBox> layer_;
+    Ref<OptionChooser> fontButton_;
 };
 
 }

@@ -29,6 +29,13 @@ void TeethWhiteningEditor::createChildren() {
     imageView().setZoomEnabled(false);
 }
 
+void TeethWhiteningEditor::updateControlsLayout() {
+    RetouchEditor::updateControlsLayout();
+    const double margin = padding();
+    const double width = (viewWidth() - 3 * margin) / 2;
+    controlsLayer().setSpans({{margin, width}, {2 * margin + width, width}});
+}
+
 void TeethWhiteningEditor::init() {
     RetouchEditor::init();
     scratchSprite_ = make<Shape>();

@@ -15,6 +15,7 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     void init() override;
     void onPress() override;
     void onEnterFrame();
