@@ -14,7 +14,6 @@ namespace {
 constexpr Duration IDLE_TIME = 3s;
 constexpr Duration FADE_TIME = 150ms;
 constexpr double BAR_MARGIN = 4;
-constexpr double ICON_SCALE = 0.6;
 
 }
 
@@ -39,7 +38,6 @@ void TransformHandles::build() {
 Ref<LabelButton> TransformHandles::addHandle(const QString& name, Ref<Node> icon) {
     auto handle = add<LabelButton>(QString(), std::move(icon));
     handle->setName(name);
-    handle->setIconScale(ICON_SCALE);
     handle->bg().setVisible(false);
     return handle;
 }
