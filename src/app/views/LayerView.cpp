@@ -5,6 +5,7 @@
 #include "lib/data/Strings.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/utils/DeviceUtils.h"
+#include "platform/core/Trace.h"
 
 namespace brimlux::app {
 namespace {
@@ -26,11 +27,17 @@ void LayerView::addBox(const Ref<TransformBox>& box, std::optional<QSizeF> size,
     addChild(box);
 }
 
+void LayerView::removeBox(TransformBox& box) {
+    removeChild(box);
+}
+
 void LayerView::scaleLayers(double factor) {
     for (const Ref<Node>& child : children()) {
-        if (const auto box = std::dynamic_pointer_cast<TransformBox>(child))
-            box->setGeometry(box->x() * factor, box->y() * factor, box->viewWidth() * factor,
-                             box->viewHeight() * factor);
+        auto& box = dynamic_cast<TransformBox&>(*child);
+        TRACE << "Layer before scaling: " << box.viewWidth() << " x " << box.viewHeight();
+        box.setGeometry(box.x() * factor, box.y() * factor, box.viewWidth() * factor,
+                        box.viewHeight() * factor);
+        TRACE << "Layer after scaling: " << box.viewWidth() << " x " << box.viewHeight();
     }
 }
 
@@ -39,9 +46,9 @@ void LayerView::confirmRemoval(TransformBox& box) {
         make<TitleDialog>(DeviceUtils::dialogWidth(), DeviceUtils::dialogHeight(), "Remove Layer?",
                           "Are you sure you want to delete this layer? It's not undo-able.");
     dialog->setButtons({Strings::CANCEL, Strings::OK});
-    dialog->buttonClicked.connect(box, [&box](const ButtonEvent& answer) {
+    dialog->buttonClicked.connect(box, [this, &box](const ButtonEvent& answer) {
         if (answer.label == Strings::OK)
-            box.removeFromParent();
+            removeBox(box);
         DialogManager::removeDialogs();
     });
     DialogManager::addDialog(dialog);

@@ -11,6 +11,7 @@ class LayerView final : public SizableView {
 public:
     /// Puts the box on top. Without a size it gets half of that at which its image would fit this view.
     void addBox(const Ref<TransformBox>& box, std::optional<QSizeF> size = {}, QPointF position = {});
+    void removeBox(TransformBox& box);
     /// Multiplies the place and the size of every box.
     void scaleLayers(double factor);
 
