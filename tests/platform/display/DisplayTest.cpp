@@ -131,6 +131,18 @@ TEST_F(DisplayTest, CopiesOfADrawingGoTheirOwnWays) {
     EXPECT_EQ(snapshot.bounds(), QRectF(-2, -2, 14, 4));
 }
 
+TEST_F(DisplayTest, EmojiShrinkToNothingWithoutComplaint) {
+    const auto canvas = Bitmap::create({20, 20});
+    testing::internal::CaptureStderr();
+    for (const int size : {1, 12, 100}) {
+        const auto field = make<TextField>(TextFormat{.size = size});
+        field->setText(QString::fromUtf8("🎉"));
+        for (const double pixels : {0.01, 0.3, 0.7, 1.0, 1.5, 4.0})
+            drawNode(*canvas, *field, QTransform::fromScale(pixels / size, pixels / size));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(DisplayTest, AClipHasItsPartsFramesAndTexts) {
     const QTemporaryDir folder;
     ASSERT_TRUE(replaceFile(folder.filePath("clip.svg"), R"svg(

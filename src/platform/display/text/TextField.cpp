@@ -12,6 +12,13 @@ namespace {
 
 constexpr double CARET_WIDTH = 2;
 constexpr int SELECTION_ALPHA = 0x55;
+// In pixels. Smaller letters leave no mark, and Qt fails to draw a colour glyph that has shrunk to nothing.
+constexpr double SMALLEST_DRAWN_SIZE = 1;
+
+double smallerScale(const QTransform& transform) {
+    return std::min(std::hypot(transform.m11(), transform.m12()),
+                    std::hypot(transform.m21(), transform.m22()));
+}
 
 }
 
@@ -118,7 +125,8 @@ void TextField::paint(QPainter& painter) const {
         selections.append({buffer_.selectionStart(), buffer_.selectionLength(), {}});
         selections.back().format.setBackground(color);
     }
-    layout().lines.draw(&painter, {}, selections);
+    if (format_.size * smallerScale(painter.transform()) >= SMALLEST_DRAWN_SIZE)
+        layout().lines.draw(&painter, {}, selections);
     painter.restore();
 }
 
