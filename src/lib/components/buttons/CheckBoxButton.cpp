@@ -14,6 +14,8 @@ constexpr double LABEL_INSET = 20;
 // How much of the label's height lies above the middle of the row.
 constexpr double LABEL_RISE = 0.85;
 constexpr double BOX_INSET = 40;
+// In a narrow button the box moves this close to the edge before the label has to shrink.
+constexpr double MIN_BOX_INSET = 10;
 constexpr double BOX_SIDE_PER_HEIGHT = 0.4;
 // The mark leaves its box at the top right, as a hand-drawn one would.
 constexpr QPointF MARK_OFFSET(5, -6);
@@ -40,7 +42,9 @@ void CheckBoxButton::setSelected(bool isSelected) {
 
 void CheckBoxButton::layOutContent() {
     const double side = std::trunc(viewHeight() * BOX_SIDE_PER_HEIGHT);
-    const QPointF corner(viewWidth() - side - BOX_INSET, std::floor((viewHeight() - side) / 2));
+    const double labelEnd = LABEL_INSET + std::ceil(labelText().textWidth()) + DeviceUtils::paddingSmall();
+    const double inset = std::clamp(viewWidth() - labelEnd - side, MIN_BOX_INSET, BOX_INSET);
+    const QPointF corner(viewWidth() - side - inset, std::floor((viewHeight() - side) / 2));
     boxFrame_->setGeometry(corner.x(), corner.y(), side, side);
     boxFace_->setGeometry(corner.x() + 1, corner.y() + 1, side - 2, side - 2);
     checkMark_->scaleToWidth(side);
