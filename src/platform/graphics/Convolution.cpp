@@ -46,7 +46,7 @@ void convolve(Bitmap& target, const Bitmap& source, const ConvolutionKernel& ker
         for (int y = begin; y < end; ++y) {
             pad(window[2], from[std::min(y + 1, from.height() - 1)]);
             kernels::convolveRow(to[y], {window[0], window[1], window[2]}, parameters);
-            std::ranges::rotate(window, window.begin() + 1);
+            std::rotate(window.begin(), window.begin() + 1, window.end());
         }
     });
 }
