@@ -1,5 +1,9 @@
 #include "app/MainModel.h"
 #include "app/MainView.h"
+#include "lib/dialogs/DialogManager.h"
+#include "lib/dialogs/OptionsDialog.h"
+#include "lib/utils/DeviceUtils.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
 
@@ -126,6 +130,19 @@ TEST_F(Saving, ACustomSizeFollowsTheLockAndCountsWhileStillBeingTyped) {
     run("tap @widthText\ntype 3\ntap @heightText\ntype 333\ntap Location\ntap /sd/Brimlux/\ntap Ok");
     EXPECT_EQ(contentOf(savedIn("Desktop/Brimlux")), "jpeg 10x333");
     run("expect find your image in /Desktop/Brimlux/Brimlux-");
+}
+
+TEST_F(Saving, TheSizeListShowsItsLastChoiceOrEndsInTheMiddleOfARow) {
+    const auto shownRows = [this] {
+        run("tap Save");
+        const auto& dialog = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
+        EXPECT_LE(dialog.viewHeight(), Stage::current().stageHeight());
+        return dialog.optionsMenu().viewHeight() / DeviceUtils::hitSize();
+    };
+    startOnSaveScreen("desktop");
+    EXPECT_GE(shownRows(), 4.75);
+    run("resize 1280 600");
+    EXPECT_NEAR(shownRows(), 2.5, 0.05);
 }
 
 TEST_F(Saving, OnIosTheCustomDialogAsksOnlyForTheSize) {

@@ -6,6 +6,12 @@
 #include <cmath>
 
 namespace brimlux::inline lib {
+namespace {
+
+// The share of a row's height that lies below its label and its mark.
+constexpr double BLANK_FOOT_OF_ROW = 0.25;
+
+}
 
 OptionsDialog::OptionsDialog(double width, double height, const QString& title,
                              const QStringList& dataProvider, int selectedIndex)
@@ -27,10 +33,14 @@ void OptionsDialog::revealOptions() {
     const auto rowsWithin = [&](double height) { return (height - frameHeight) / rowHeight; };
 
     const auto numRows = static_cast<double>(optionsMenu_->dataProvider().size());
-    if (numRows <= rowsWithin(viewHeight()))
+    const double enoughRows = numRows - BLANK_FOOT_OF_ROW;
+    if (enoughRows <= rowsWithin(viewHeight()))
         return;
+
     const double room = rowsWithin(Stage::current().stageHeight());
-    const double shownRows = numRows <= room ? numRows : std::max(std::round(room), 1.0) - 0.5;
+    double shownRows = numRows <= room ? numRows : enoughRows;
+    if (shownRows > room)
+        shownRows = std::max(std::round(room), 1.0) - 0.5;
     setSize(viewWidth(), frameHeight + shownRows * rowHeight);
 }
 
