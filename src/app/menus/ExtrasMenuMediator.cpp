@@ -8,6 +8,7 @@
 #include "app/events/ShowMenuEvent.h"
 #include "app/menus/ExtrasMenuTypes.h"
 #include "app/utils/AnalyticsManager.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/display/Stage.h"
 
 namespace brimlux::app {
@@ -16,6 +17,8 @@ namespace {
 constexpr int PICKER_COLUMNS = 2;
 constexpr double PICKER_SHARE_OF_SCREEN = 0.9;
 constexpr QSizeF LARGEST_PICKER(800, 600);
+// There the button is so tall that the usual height would show one row, and no sign of the others.
+constexpr QSizeF LARGEST_RETINA_PICKER(800, 1200);
 
 }
 
@@ -47,7 +50,8 @@ void ExtrasMenuMediator::showSpeechBubbles() {
     picker->picked.connect(*this, [this](const Ref<Node>& bubble) {
         dispatch(StartEditEvent{StartEditEvent::EXTRAS, ExtrasMenuTypes::SPEECH_BUBBLES, bubble});
     });
-    const QSizeF size = (QSizeF(Stage::current().size()) * PICKER_SHARE_OF_SCREEN).boundedTo(LARGEST_PICKER);
+    const QSizeF largest = DeviceUtils::isRetina() ? LARGEST_RETINA_PICKER : LARGEST_PICKER;
+    const QSizeF size = (QSizeF(Stage::current().size()) * PICKER_SHARE_OF_SCREEN).boundedTo(largest);
     picker->show(size.width(), size.height());
 }
 

@@ -34,9 +34,8 @@ private:
 struct TileLook {
     QString type;
     assets::Picture icon;
-    /// The icon of a labelled tile follows the theme, as its text does.
     bool hasLabel = false;
-    /// Without one the tile has no face.
+    /// Without one the tile has no face, and its icon follows the theme.
     Ref<Bitmap> fill{};
 };
 
@@ -45,11 +44,12 @@ Ref<TileButton> makeTile(const TileLook& look) {
     const auto tile = make<SaveTile>(look.type, make<BitmapNode>(look.icon.load(iconHeight)));
     tile->setFontSize(LABEL_SCALE * DeviceUtils::fontSize());
     tile->setShowDivider(true);
-    tile->bg().setVisible(look.fill != nullptr);
-    if (look.fill)
-        tile->bg().setBitmapData(look.fill);
-    if (look.hasLabel) {
+    if (look.hasLabel)
         tile->setLabel(look.type);
+    if (look.fill) {
+        tile->bg().setBitmapData(look.fill);
+    } else {
+        tile->bg().setVisible(false);
         ColorTheme::colorSprite(*tile->icon());
     }
     return tile;
@@ -61,7 +61,6 @@ void SaveMenu::createTiles() {
     using namespace assets;
     addChild(backButton_ = makeTile({{}, Bitmaps::backArrow}));
     backButton_->setName("backButton");
-    ColorTheme::colorSprite(*backButton_->icon());
 
     const SocialSharing* sharing = Device::current().socialSharing();
     const bool isOnAndroid = DeviceUtils::onAndroid();
