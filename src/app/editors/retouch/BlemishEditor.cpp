@@ -55,7 +55,9 @@ double BlemishEditor::markerSide() const {
 }
 
 double BlemishEditor::patchRadius() const {
-    return markerSide() / imageView().container().scaleX() / 2;
+    // Zoomed far out, the marker would ask for a patch many times the picture's size.
+    const double largest = std::max(currentBitmapData()->width(), currentBitmapData()->height()) / 2.0;
+    return std::min(markerSide() / imageView().container().scaleX() / 2, largest);
 }
 
 void BlemishEditor::onAimed(QPointF point) {

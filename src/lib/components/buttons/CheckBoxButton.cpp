@@ -11,8 +11,6 @@ namespace brimlux::inline lib {
 namespace {
 
 constexpr double LABEL_INSET = 20;
-// How much of the label's height lies above the middle of the row.
-constexpr double LABEL_RISE = 0.85;
 constexpr double BOX_INSET = 40;
 // In a narrow button the box moves this close to the edge before the label has to shrink.
 constexpr double MIN_BOX_INSET = 10;
@@ -46,11 +44,11 @@ void CheckBoxButton::layOutContent() {
     const double inset = std::clamp(viewWidth() - labelEnd - side, MIN_BOX_INSET, BOX_INSET);
     const QPointF corner(viewWidth() - side - inset, std::floor((viewHeight() - side) / 2));
     boxFrame_->setGeometry(corner.x(), corner.y(), side, side);
-    boxFace_->setGeometry(corner.x() + 1, corner.y() + 1, side - 2, side - 2);
+    const int line = DeviceUtils::divSize();
+    boxFace_->setGeometry(corner.x() + line, corner.y() + line, side - 2 * line, side - 2 * line);
     checkMark_->scaleToWidth(side);
     checkMark_->setPosition(corner + MARK_OFFSET);
     placeLabel(LABEL_INSET, corner.x() - DeviceUtils::paddingSmall());
-    labelText().setY(std::floor(viewHeight() / 2 - LABEL_RISE * labelText().textHeight()));
 }
 
 }
