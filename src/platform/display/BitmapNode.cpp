@@ -21,6 +21,10 @@ int reducedSide(int side, double shown) {
     return side;
 }
 
+bool isUpright(const QTransform& transform) {
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
 // Edges on whole pixels keep hairlines sharp and neighbours without a seam.
 QRectF snapped(QRectF area) {
     const double left = std::round(area.left());
@@ -51,12 +55,10 @@ Node::Extents BitmapNode::measure() const {
 
 void BitmapNode::paint(QPainter& painter) const {
     const QTransform transform = painter.transform();
-    const bool isUpright =
-        transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
     QRectF area = bitmap_->rect();
     QSizeF shownSize(area.width() * std::hypot(transform.m11(), transform.m12()),
                      area.height() * std::hypot(transform.m21(), transform.m22()));
-    if (isUpright) {
+    if (isUpright(transform)) {
         area = snapped(transform.mapRect(area));
         shownSize = area.size();
         painter.resetTransform();
@@ -67,6 +69,14 @@ void BitmapNode::paint(QPainter& painter) const {
         painter.drawImage(area, pixelsFor(shownSize).image());
     else if (const Argb color = bitmap_->pixel(0, 0); alphaOf(color) > 0)
         painter.fillRect(area, QColor::fromRgba(color));
+}
+
+QRect BitmapNode::solidPixels(const QTransform& transform) const {
+    // Keeps the edges of a picture that is zoomed very far within the range of an integer.
+    constexpr QRectF ANY_TARGET(0, 0, 1e6, 1e6);
+    if (!bitmap_ || !bitmap_->isOpaque() || !isUpright(transform))
+        return {};
+    return (snapped(transform.mapRect(QRectF(bitmap_->rect()))) & ANY_TARGET).toRect();
 }
 
 void BitmapNode::onPixelsChanged(QRect area) {

@@ -19,6 +19,7 @@ public:
 protected:
     [[nodiscard]] Extents measure() const override;
     void paint(QPainter& painter) const override;
+    [[nodiscard]] QRect solidPixels(const QTransform& transform) const override;
 
 private:
     void onPixelsChanged(QRect area);

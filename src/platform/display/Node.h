@@ -134,6 +134,9 @@ protected:
     [[nodiscard]] virtual Extents measure() const = 0;
     /// The painter maps the node's units to pixels.
     virtual void paint(QPainter& /*painter*/) const {}
+    /// Pixels that `paint` is sure to make opaque under `transform`, so that nothing need be drawn beneath
+    /// them.
+    [[nodiscard]] virtual QRect solidPixels(const QTransform& /*transform*/) const { return {}; }
     /// Called for points within `bounds`.
     [[nodiscard]] virtual Node* hitContent(QPointF /*point*/) { return this; }
 

@@ -4,6 +4,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Compositing.h"
 
+#include <QVarLengthArray>
+
 namespace brimlux::inline platform {
 namespace {
 
@@ -59,12 +61,43 @@ void Renderer::drawPlain(const Node& node, State state) {
         state.clip = roundedWithin(state.transform.mapRect(*node.clipRect_), state.clip);
     if (state.clip.isEmpty())
         return;
-    if (const auto* container = dynamic_cast<const Container*>(&node)) {
-        for (const Ref<Node>& child : container->children())
-            drawChild(*child, state);
-    } else {
+    if (const auto* container = dynamic_cast<const Container*>(&node))
+        drawChildren(*container, state);
+    else
         node.paint(painterFor(state));
+}
+
+// A full-screen menu would otherwise pay, in every frame, for the picture and the backdrop that it hides.
+void Renderer::drawChildren(const Container& container, const State& state) {
+    const std::vector<Ref<Node>>& children = container.children();
+    QVarLengthArray<QRect> clips;
+    for (QRect open = state.clip; !open.isEmpty() && clips.size() < container.numChildren();) {
+        clips.append(open);
+        open = leftToSee(open, *children[children.size() - clips.size()], state);
     }
+    for (; !clips.isEmpty(); clips.removeLast())
+        drawChild(*children[children.size() - clips.size()], {state.transform, state.alpha, clips.last()});
+}
+
+QRect Renderer::leftToSee(QRect area, const Node& child, State state) {
+    const bool isLayer =
+        child.isCached_ || child.tint_ || child.mask_ || child.blendMode_ != BlendMode::Normal;
+    if (!child.isVisible_ || state.alpha * child.alpha_ < 1 || isLayer)
+        return area;
+    state.transform = child.transform() * state.transform;
+    // Only what spans the area one way can make its bounds any smaller.
+    const QRectF overlap = reachOf(child, state.transform) & QRectF(area);
+    if (overlap.width() < area.width() && overlap.height() < area.height())
+        return area;
+    if (child.clipRect_)
+        state.clip = roundedWithin(state.transform.mapRect(*child.clipRect_), state.clip);
+
+    if (const auto* container = dynamic_cast<const Container*>(&child)) {
+        for (const Ref<Node>& inner : container->children())
+            area = leftToSee(area, *inner, state);
+        return area;
+    }
+    return (QRegion(area) - (child.solidPixels(state.transform) & state.clip)).boundingRect();
 }
 
 void Renderer::drawAsLayer(const Node& node, const State& state, BlendMode mode) {

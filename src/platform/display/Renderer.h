@@ -36,6 +36,9 @@ private:
 
     void drawChild(const Node& node, State state);
     void drawPlain(const Node& node, State state);
+    void drawChildren(const Container& container, const State& state);
+    /// The bounds of what is left to see of `area` once a child has been drawn over it.
+    [[nodiscard]] static QRect leftToSee(QRect area, const Node& child, State state);
     void drawAsLayer(const Node& node, const State& state, BlendMode mode);
     [[nodiscard]] Ref<LayerCache> layerFor(const Node& node, const State& state) const;
     [[nodiscard]] Ref<Bitmap> renderLayer(const Node& node, const QTransform& transform, QRect area) const;

@@ -53,6 +53,42 @@ TEST_F(DisplayTest, RepaintsOnlyWhatChangedAndNothingAtRest) {
     EXPECT_EQ(shownAt(15, 15), 0x00FF00U);
 }
 
+TEST_F(DisplayTest, SkipsOnlyWhatIsWhollyHidden) {
+    struct Backdrop : BitmapNode {
+        using BitmapNode::BitmapNode;
+        void paint(QPainter& painter) const override {
+            wasPainted = true;
+            BitmapNode::paint(painter);
+        }
+        mutable bool wasPainted = false;
+    };
+    const auto backdrop = stage.add<Backdrop>(Bitmap::create({100, 100}, Alpha::Opaque, 0xFF0000));
+
+    using Change = std::function<void(Container & group, BitmapNode & cover)>;
+    const auto showsThrough = [&](const Change& change) {
+        const auto group = stage.add<Container>();
+        change(*group, *addBlock(*group, {0, 0, 100, 100}, 0x0000FF));
+        backdrop->bitmapData()->fill(opaque(0xFF0000));
+        backdrop->wasPainted = false;
+        const Rgb corner = shownAt(99, 99);
+        group->removeFromParent();
+        // The stage's own white would bring green with it.
+        EXPECT_EQ(greenOf(corner), 0);
+        return backdrop->wasPainted;
+    };
+    EXPECT_FALSE(showsThrough([](auto&, auto&) {}));
+    for (const Change& change : std::initializer_list<Change>{
+             [](auto&group, auto&) { group.setAlpha(0.5); },
+             [](auto&group, auto&) { group.setClipRect(QRectF(0, 0, 100, 99)); },
+             [](auto&group, auto&) { group.setRotation(5); },
+             [](auto&group, auto&) { group.setBlendMode(BlendMode::Add); },
+             [](auto&, auto&cover) { cover.setX(-0.6); }, [](auto&, auto&cover) { cover.setVisible(false); },
+             [](auto&, auto&cover) {
+                 cover.setBitmapData(Bitmap::create({1, 1}));
+             }})
+        EXPECT_TRUE(showsThrough(change));
+}
+
 TEST_F(DisplayTest, PiecemealRepaintsAddUpToAWholeOne) {
     std::vector<Ref<Container>> groups{stage.add<Container>(), stage.add<Container>()};
     groups.push_back(groups[0]->add<Container>());
