@@ -4,6 +4,7 @@
 #include "lib/data/TweenConstants.h"
 #include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/SharedBitmaps.h"
+#include "lib/display/CachedSprite.h"
 #include "lib/image/SelectiveFocus.h"
 #include "platform/display/ArtClip.h"
 #include "platform/display/NodeTween.h"
@@ -26,8 +27,9 @@ void FocusEditor::createChildren() {
     colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
     focalSize_->released.connect(*this, &FocusEditor::onRelease);
 
-    circleMarker_ = assets::Skins::LargeCircleMarker.load();
-    circleMarker_->setTint(AccentColors::currentColor());
+    const auto ring = assets::Skins::LargeCircleMarker.load();
+    ring->setTint(AccentColors::currentColor());
+    circleMarker_ = make<CachedSprite>(ring, 1);
     circleMarker_->setPointerEnabled(false);
     circleMarker_->setAlpha(0);
     markDirty();
@@ -59,6 +61,8 @@ void FocusEditor::render(Bitmap& target, const Bitmap& source) {
 
 void FocusEditor::onPress(const PointerEvent& press) {
     releaseListener_ = Stage::current().on(PointerEvent::RELEASE, *this, &FocusEditor::onRelease);
+    // While it only moves, the marker need not be scaled again for every frame.
+    circleMarker_->setCached(true);
     moveDiscTo(press.stagePosition);
 }
 
@@ -78,6 +82,7 @@ void FocusEditor::showMarker() {
 
 void FocusEditor::onRelease() {
     releaseListener_.disconnect();
+    circleMarker_->setCached(false);
     markerFade_ = tween(*circleMarker_, {.alpha = 0}, {TweenConstants::NORMAL});
     markDirty();
 }

@@ -50,6 +50,7 @@ QSize FilterTileButton::thumbSizeFor(double side) {
 
 void FilterTileButton::createChildren() {
     LabelButton::createChildren();
+    setCached(true);
     bg().setVisible(false);
     face_ = container().add<TileFace>();
     image_ = add<Image>();
