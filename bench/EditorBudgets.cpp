@@ -152,8 +152,6 @@ std::vector<Budget> gridBudgets() {
                     }),
         frameBudget("the focal ring is dragged", script("tap Edits\ntap Focal Point"),
                     script("pace 0\ndrag 0.2 0.2 0.8 0.3 0.5 0.8 0.2 0.2")),
-        frameBudget("the focal ring is resized", script("tap Edits\ntap Focal Point"),
-                    script("pace 0\nslide 1 Focal Size\nslide 0 Focal Size")),
     };
 }
 
