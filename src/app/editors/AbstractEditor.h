@@ -82,8 +82,8 @@ protected:
     [[nodiscard]] EditorControls& controlsLayer() const;
     /// Shows or hides the controls and their background; the button bar stays.
     void setControlsVisible(bool areVisible);
-    /// A spacing for layouts: 10 while the controls are first laid out, then 2.5 % of the width.
-    [[nodiscard]] int padding() const { return padding_; }
+    /// 2.5 % of the width, which keeps the head of a slider on the screen.
+    [[nodiscard]] int padding() const;
     void setInstructions(const QString& text);
 
     /// The editor's own copies of the picture: at full size, and reduced by `init`.
@@ -127,7 +127,6 @@ private:
     std::optional<ImageViewLoan> loan_;
     SettingsData* settings_ = nullptr;
     Phase phase_ = Phase::Starting;
-    int padding_ = 10;
 
     Ref<Bitmap> sourceData_;
     Ref<Bitmap> sourceDataSmall_;
