@@ -3,8 +3,10 @@
 #include "platform/net/HttpClient.h"
 
 #include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -34,6 +36,12 @@ std::optional<LoopbackServer::Request> parse(const QByteArray& received) {
     return request;
 }
 
+std::unique_ptr<QTcpServer> tlsListener(const QSslConfiguration& identity) {
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(identity);
+    return listener;
+}
+
 }
 
 QString LoopbackServer::Request::path() const {
@@ -46,15 +54,20 @@ QString LoopbackServer::Request::field(const QString& name) const {
     return fields.queryItemValue(name, QUrl::FullyDecoded);
 }
 
-LoopbackServer::LoopbackServer() : listener_(std::make_unique<QTcpServer>()) {
+LoopbackServer::LoopbackServer() : LoopbackServer(std::make_unique<QTcpServer>()) {}
+
+LoopbackServer::LoopbackServer(const QSslConfiguration& identity) : LoopbackServer(tlsListener(identity)) {}
+
+LoopbackServer::LoopbackServer(std::unique_ptr<QTcpServer> listener) : listener_(std::move(listener)) {
     EXPECT_TRUE(listener_->listen(QHostAddress::LocalHost));
-    QObject::connect(listener_.get(), &QTcpServer::newConnection, [this] { accept(); });
+    QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
 }
 
 LoopbackServer::~LoopbackServer() = default;
 
 QString LoopbackServer::url(const QString& target) const {
-    return QString("http://127.0.0.1:%1").arg(listener_->serverPort()) + target;
+    const char* scheme = qobject_cast<QSslServer*>(listener_.get()) ? "https" : "http";
+    return QString("%1://127.0.0.1:%2").arg(scheme).arg(listener_->serverPort()) + target;
 }
 
 void LoopbackServer::serve(const QString& path, Response response) {
@@ -94,6 +107,21 @@ void LoopbackServer::answer(QTcpSocket& socket, const Request& request) {
         held_.emplace_back(send);
     else
         send();
+}
+
+QSslConfiguration selfSignedFor(const QString& address) {
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-", "-subj",
+                              "/CN=" + address, "-addext", "subjectAltName=IP:" + address});
+    EXPECT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    EXPECT_FALSE(identity.privateKey().isNull() || identity.localCertificate().isNull());
+    return identity;
 }
 
 void processEventsUntil(const std::function<bool()>& condition) {

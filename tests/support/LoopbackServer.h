@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QSslConfiguration;
 class QTcpServer;
 class QTcpSocket;
 
@@ -44,6 +45,8 @@ public:
     using Handler = std::function<Response(const Request&)>;
 
     LoopbackServer();
+    /// Speaks HTTPS.
+    explicit LoopbackServer(const QSslConfiguration& identity);
     ~LoopbackServer();
 
     /// `target` starts with a slash.
@@ -59,6 +62,8 @@ public:
     void releaseHeld();
 
 private:
+    explicit LoopbackServer(std::unique_ptr<QTcpServer> listener);
+
     void accept();
     void answer(QTcpSocket& socket, const Request& request);
 
@@ -67,6 +72,9 @@ private:
     std::vector<std::function<void()>> held_;
     std::unique_ptr<QTcpServer> listener_;
 };
+
+/// A new key with a certificate for that IP address, signed by nobody else.
+[[nodiscard]] QSslConfiguration selfSignedFor(const QString& address);
 
 /// Processes Qt's events until the condition holds. The run's clock stands still meanwhile. A condition that
 /// never comes true fails the test.

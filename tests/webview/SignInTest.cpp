@@ -3,18 +3,21 @@
 #include "app/MainModel.h"
 #include "app/commands/events/OpenImageEvent.h"
 #include "app/events/FacebookServiceEvent.h"
+#include "app/services/facebook/FacebookGraph.h"
 #include "host/ClockDriver.h"
 #include "host/DesktopDevice.h"
 #include "host/StageWindow.h"
 #include "lib/dialogs/DialogManager.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Stage.h"
+#include "platform/net/graph/GraphClient.h"
 #include "support/FakeFacebook.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,16 @@ TEST_F(SignInTest, TheEngineLoadsWithTheFirstPageWhichCanFailBeCancelledOrSignIn
     EXPECT_NE(awaitAnswer(), "albumsLoaded");
     EXPECT_TRUE(isEngineLoaded());
     DialogManager::removeDialogs();
+
+    // The user is never shown a page whose certificate cannot be verified.
+    const LoopbackServer impostor(selfSignedFor("127.0.0.1"));
+    const GraphSettings genuine = app::FacebookGraph::settingsFor(FakeFacebook::APP_ID);
+    GraphClient::current().start({genuine.appId, genuine.apiUrl, impostor.url("/"), genuine.redirectUrl}, {});
+    browse();
+    EXPECT_NE(awaitAnswer(), "albumsLoaded");
+    EXPECT_TRUE(impostor.requests().empty());
+    DialogManager::removeDialogs();
+    GraphClient::current().start(genuine, {});
 
     // One button fills the page. It posts a form, which is answered by a redirection.
     QByteArray grant;

@@ -10,42 +10,19 @@ namespace brimlux::inline platform {
 /// One request from its start to its answer. The client owns it for that long.
 class HttpExchange final : public Object {
 public:
-    HttpExchange(HttpClient& client, HttpClient::Completion done) : client_(client), done_(std::move(done)) {}
+    HttpExchange(HttpClient& client, HttpRequest request, HttpClient::Completion done)
+        : client_(client), request_(std::move(request)), done_(std::move(done)) {}
 
-    ~HttpExchange() override {
-        if (!reply_)
-            return;
-        QObject::disconnect(reply_, nullptr, &listener_, nullptr);
-        reply_->abort();
-        // The reply may be in the middle of telling this exchange something.
-        reply_->deleteLater();
-    }
+    ~HttpExchange() override { dropReply(); }
 
-    void start(const HttpRequest& request) {
-        address_ = traceableUrl(request.url);
-        maxBytes_ = request.maxResponseBytes;
-        const QString scheme = request.url.scheme();
-        if (!request.url.isValid() || (scheme != "http" && scheme != "https"))
+    void start() {
+        if (!isWebAddress(request_.url))
             return refuse("not a web address");
-        if (request.carriesSecret && !isFitForSecrets(request.url))
+        if (!request_.isSafeToSend())
             return refuse("not fit for a secret");
-        if (request.timeout)
-            after(*request.timeout, *this, [this] { fail("timed out"); });
-
-        QNetworkRequest head(request.url);
-        if (request.carriesSecret)
-            head.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              QNetworkRequest::SameOriginRedirectPolicy);
-        if (request.method == HttpRequest::Method::Get) {
-            reply_ = client_.network().get(head);
-        } else {
-            head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-            reply_ = client_.network().post(head, request.body);
-        }
-        QObject::connect(reply_, &QNetworkReply::readyRead, &listener_,
-                         Callback<>(*this, &HttpExchange::receive));
-        QObject::connect(reply_, &QNetworkReply::finished, &listener_,
-                         Callback<>(*this, &HttpExchange::finish));
+        if (request_.timeout)
+            after(*request_.timeout, *this, [this] { fail("timed out"); });
+        ask(request_.url);
     }
 
     [[nodiscard]] bool isAwaited() const { return static_cast<bool>(done_); }
@@ -58,11 +35,54 @@ public:
     Callback<HttpProgress> progress;
 
 private:
+    static constexpr int MAX_REDIRECTIONS = 10;
+    static constexpr int FIRST_STATUS_THAT_REPEATS_A_POST = 307;
     static constexpr int FIRST_REFUSAL_STATUS = 400;
+
+    static bool isWebAddress(const QUrl& url) {
+        return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+    }
 
     void refuse(const char* reason) {
         const Callback<> failLater(*this, [this, reason] { fail(reason); });
         QMetaObject::invokeMethod(&listener_, failLater, Qt::QueuedConnection);
+    }
+
+    void ask(const QUrl& url) {
+        QNetworkRequest head(url);
+        // In Qt 6.4 the policy that asks before each redirection loses the answer at the second one.
+        head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (request_.method == HttpRequest::Method::Get) {
+            reply_ = client_.network().get(head);
+        } else {
+            head.setHeader(QNetworkRequest::ContentTypeHeader, request_.contentType);
+            reply_ = client_.network().post(head, request_.body);
+        }
+        QObject::connect(reply_, &QNetworkReply::readyRead, &listener_,
+                         Callback<>(*this, &HttpExchange::receive));
+        QObject::connect(reply_, &QNetworkReply::finished, &listener_,
+                         Callback<>(*this, &HttpExchange::finish));
+    }
+
+    void dropReply() {
+        if (!reply_)
+            return;
+        QObject::disconnect(reply_, nullptr, &listener_, nullptr);
+        reply_->abort();
+        // The reply may be in the middle of telling this exchange something.
+        std::exchange(reply_, nullptr)->deleteLater();
+    }
+
+    void redirect(const QUrl& target, int status) {
+        if (++numRedirections_ > MAX_REDIRECTIONS)
+            return fail("too many redirections");
+        if (!isWebAddress(target) || !request_.allowsRedirectionTo(target))
+            return fail("an unsafe redirection");
+        if (status < FIRST_STATUS_THAT_REPEATS_A_POST)
+            request_.method = HttpRequest::Method::Get;
+        dropReply();
+        body_.clear();
+        ask(target);
     }
 
     void receive() {
@@ -70,7 +90,7 @@ private:
             return cancel();
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         const qint64 total = length.isValid() ? length.toLongLong() : -1;
-        if (std::max(total, body_.size() + reply_->bytesAvailable()) > maxBytes_)
+        if (std::max(total, body_.size() + reply_->bytesAvailable()) > request_.maxResponseBytes)
             return fail("the answer is too large");
         body_ += reply_->readAll();
         progress({body_.size(), total});
@@ -79,16 +99,21 @@ private:
     void finish() {
         if (reply_->bytesAvailable() > 0)
             receive();
+        if (!isAwaited())
+            return cancel();
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const auto error = reply_->error();
         // Qt calls a refusal an error too, with a code above those of a broken transfer.
         const bool isRefusal = status >= FIRST_REFUSAL_STATUS && error >= QNetworkReply::ContentAccessDenied;
         if (error != QNetworkReply::NoError && !isRefusal)
             return fail(QVariant::fromValue(error).toString());
+        if (const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            !location.isEmpty())
+            return redirect(reply_->url().resolved(location), status);
         complete(HttpResponse{status, std::move(body_)});
     }
 
-    void fail(const QString& reason) { complete(Error{address_ + ": " + reason}); }
+    void fail(const QString& reason) { complete(Error{traceableUrl(request_.url) + ": " + reason}); }
 
     void complete(const Result<HttpResponse>& outcome) {
         const HttpClient::Completion done = done_;
@@ -97,12 +122,12 @@ private:
     }
 
     HttpClient& client_;
+    HttpRequest request_;
     HttpClient::Completion done_;
     QObject listener_;
     QNetworkReply* reply_ = nullptr;
-    QString address_;
-    qint64 maxBytes_ = 0;
     QByteArray body_;
+    int numRedirections_ = 0;
 };
 
 bool HttpCall::isPending() const {
@@ -130,8 +155,8 @@ HttpClient& HttpClient::current() {
 
 HttpCall HttpClient::send(const HttpRequest& request, Completion done) {
     std::erase_if(exchanges_, [](const auto& each) { return !each->isAwaited(); });
-    const auto exchange = exchanges_.emplace_back(make<HttpExchange>(*this, std::move(done)));
-    exchange->start(request);
+    const auto exchange = exchanges_.emplace_back(make<HttpExchange>(*this, request, std::move(done)));
+    exchange->start();
     return HttpCall(exchange);
 }
 

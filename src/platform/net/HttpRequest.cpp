@@ -1,6 +1,7 @@
 #include "platform/net/HttpRequest.h"
 
 #include <QHostAddress>
+#include <QUrlQuery>
 #include <QUuid>
 
 namespace brimlux::inline platform {
@@ -9,6 +10,15 @@ namespace {
 // Quotes and line breaks would end the header that the name stands in.
 QByteArray quoted(const QString& name) {
     return '"' + name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+}
+
+// OAuth's name for it, so that a token is known even to a caller who has nothing but the address.
+QString tokenIn(const QUrl& url) {
+    return QUrlQuery(url).queryItemValue("access_token", QUrl::FullyDecoded);
+}
+
+bool isSameOrigin(const QUrl& one, const QUrl& other) {
+    return one.scheme() == other.scheme() && one.host() == other.host() && one.port() == other.port();
 }
 
 }
@@ -59,6 +69,20 @@ HttpRequest HttpRequest::postMultipart(QUrl url, const FormFields& fields, const
     body += file.bytes;
     body += "\r\n--" + boundary + "--\r\n";
     return {std::move(url), Method::Post, "multipart/form-data; boundary=" + boundary, std::move(body)};
+}
+
+bool HttpRequest::isSafeToSend() const {
+    return isFitForSecrets(url) || (!carriesSecret && tokenIn(url).isEmpty());
+}
+
+bool HttpRequest::allowsRedirectionTo(const QUrl& target) const {
+    if (isSameOrigin(url, target))
+        return true;
+    const QString token = tokenIn(url);
+    const bool passesTokenOn =
+        !token.isEmpty() && QUrl::fromPercentEncoding(target.toEncoded()).contains(token);
+    const bool leavesTls = url.scheme() == "https" && target.scheme() != "https";
+    return !carriesSecret && !passesTokenOn && !leavesTls;
 }
 
 }

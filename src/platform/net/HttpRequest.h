@@ -41,6 +41,11 @@ struct HttpRequest {
     [[nodiscard]] static HttpRequest post(QUrl url, const FormFields& fields);
     [[nodiscard]] static HttpRequest postMultipart(QUrl url, const FormFields& fields, const FormFile& file);
 
+    /// False when a secret, or an `access_token` in the address, would go where it is not safe.
+    [[nodiscard]] bool isSafeToSend() const;
+    /// Whether to follow a redirection. None may leave TLS, or take a secret or the token to another origin.
+    [[nodiscard]] bool allowsRedirectionTo(const QUrl& target) const;
+
     QUrl url;
     Method method = Method::Get;
     QByteArray contentType{};
@@ -49,8 +54,7 @@ struct HttpRequest {
     std::optional<Duration> timeout = 30s;
     /// A longer answer is an error, found before the memory is taken.
     qint64 maxResponseBytes = qint64{64} << 20;
-    /// Such a request goes only to an address that `isFitForSecrets`, and follows no redirection to another
-    /// host.
+    /// Such a request goes only to an address that `isFitForSecrets`, and stays with its origin.
     bool carriesSecret = false;
 };
 

@@ -4,11 +4,32 @@
 #include "platform/net/HttpAnalyticsClient.h"
 #include "support/LoopbackServer.h"
 
+#include <QSslConfiguration>
+
 namespace brimlux::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+
+/// Makes a server's certificate the one authority that clients believe, while it exists.
+class Trust {
+public:
+    explicit Trust(const QSslConfiguration& server) {
+        QSslConfiguration trusting = before_;
+        trusting.setCaCertificates({server.localCertificate()});
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~Trust() { QSslConfiguration::setDefaultConfiguration(before_); }
+
+private:
+    QSslConfiguration before_ = QSslConfiguration::defaultConfiguration();
+};
+
+LoopbackServer::Response redirectionTo(const QString& address) {
+    return {.status = 302, .headers = "Location: " + address.toUtf8() + "\r\n"};
+}
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -71,17 +92,66 @@ TEST_F(HttpClientTest, ARefusalIsAnAnswerWithItsBody) {
 TEST_F(HttpClientTest, ABrokenOversizedOrLocalTransferIsAnErrorThatKeepsTheQuerySecret) {
     server.serve("/cut", {.body = "0123456789", .missingBytes = 4});
     server.serve("/large", {QByteArray(101, 'x')});
-    server.serve("/local", {.status = 302, .headers = "Location: file:///etc/passwd\r\n"});
+    server.serve("/local", redirectionTo("file:///etc/passwd"));
+    server.serve("/circle", redirectionTo("/circle"));
     const QString nobodyListens = LoopbackServer().url("/");
 
-    for (const QString& url : {server.url("/cut"), server.url("/large"), server.url("/local"), nobodyListens,
-                               QString("file:///etc/passwd"), QString("data:,x"), QString()}) {
+    for (const QString& url :
+         {server.url("/cut"), server.url("/large"), server.url("/local"), server.url("/circle"),
+          nobodyListens, QString("file:///etc/passwd"), QString("data:,x"), QString()}) {
         HttpRequest request = HttpRequest::get(url, {{"token", "secret"}});
         request.maxResponseBytes = 100;
         const auto response = fetch(request);
         ASSERT_FALSE(response) << url.toStdString();
         EXPECT_THAT(response.error().message.toStdString(), Not(HasSubstr("secret")));
     }
+}
+
+TEST_F(HttpClientTest, OnlyAServerWithATrustedCertificateForItsAddressGetsASecret) {
+    const auto numSecretsSentTo = [this](const QSslConfiguration& identity) {
+        const LoopbackServer host(identity);
+        HttpRequest upload = HttpRequest::post(host.url("/"), {{"password", "secret"}});
+        upload.carriesSecret = true;
+        for (const auto& request : {upload, HttpRequest::get(host.url("/"), {{"access_token", "secret"}})}) {
+            const bool isAnswered = static_cast<bool>(fetch(request));
+            EXPECT_EQ(isAnswered, !host.requests().empty());
+        }
+        return host.requests().size();
+    };
+    const QSslConfiguration genuine = selfSignedFor("127.0.0.1");
+    const QSslConfiguration somebodyElses = selfSignedFor("192.0.2.1");
+
+    EXPECT_EQ(numSecretsSentTo(genuine), 0U);
+    const Trust inSomebodyElse(somebodyElses);
+    EXPECT_EQ(numSecretsSentTo(somebodyElses), 0U);
+    const Trust inTheServer(genuine);
+    EXPECT_EQ(numSecretsSentTo(genuine), 2U);
+}
+
+TEST_F(HttpClientTest, ADownloadFollowsARedirectionUnlessItPassesItsTokenOnOrLeavesTls) {
+    const FormFields token{{"access_token", "a+b"}};
+    LoopbackServer mirror;
+    server.serve("/leaky", redirectionTo(mirror.url("/picture?from=a%2bb")));
+    EXPECT_FALSE(fetch(HttpRequest::get(server.url("/leaky"), token)));
+    // The same server, by an address that is not known to be this machine's.
+    EXPECT_FALSE(fetch(HttpRequest::get(mirror.url("/picture").replace("127.0.0.1", "0.0.0.0"), token)));
+
+    const QSslConfiguration identity = selfSignedFor("127.0.0.1");
+    const Trust trust(identity);
+    LoopbackServer encrypted(identity);
+    encrypted.serve("/", redirectionTo(mirror.url("/picture")));
+    EXPECT_FALSE(fetch(HttpRequest::get(encrypted.url("/"))));
+    EXPECT_EQ(encrypted.requests().size(), 1U);
+    EXPECT_THAT(mirror.requests(), IsEmpty());
+
+    mirror.serve("/picture", {"pixels"});
+    server.serve("/moved", redirectionTo("/thumbnail?access_token=a%2Bb"));
+    server.serve("/thumbnail", redirectionTo(mirror.url("/picture")));
+    const auto response = fetch(HttpRequest::get(server.url("/moved"), token));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->body, "pixels");
+    EXPECT_EQ(mirror.requests().back().target, "/picture");
+    EXPECT_FALSE(mirror.requests().back().headers.contains("referer"));
 }
 
 TEST_F(HttpClientTest, TimesOutOnTheClock) {
