@@ -40,4 +40,8 @@ void LinkRenderer::endPress() {
     ColorTheme::colorTextfield(*this);
 }
 
+ReviewAppRenderer::ReviewAppRenderer() : LinkRenderer(assets::Skins::ReviewAppRendererSkin) {}
+
+ContactRenderer::ContactRenderer() : LinkRenderer(assets::Skins::ContactRendererSkin) {}
+
 }

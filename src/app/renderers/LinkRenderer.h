@@ -8,16 +8,17 @@ struct Skin;
 
 namespace brimlux::app {
 
-/// A row of the settings panel that is one large button, such as the rate row. Its texts take the accent
+/// A row of the settings panel that is one large button. Its texts take the accent
 /// colour while a finger rests on it.
-class LinkRenderer final : public Container {
+class LinkRenderer : public Container {
 public:
-    explicit LinkRenderer(const assets::Skin& skin) : skin_(skin) {}
-
     /// Widens the area that takes touches; nothing is scaled.
     void setWidth(double width) override { bg_->setWidth(width); }
 
     Signal<> clicked;
+
+protected:
+    explicit LinkRenderer(const assets::Skin& skin) : skin_(skin) {}
 
 private:
     void build() override;
@@ -28,6 +29,18 @@ private:
     Ref<Node> bg_;
     ScopedConnection moveListener_;
     ScopedConnection releaseListener_;
+};
+
+/// Invites the user to rate the app.
+class ReviewAppRenderer final : public LinkRenderer {
+public:
+    ReviewAppRenderer();
+};
+
+/// Invites the user to write to the app's makers.
+class ContactRenderer final : public LinkRenderer {
+public:
+    ContactRenderer();
 };
 
 }

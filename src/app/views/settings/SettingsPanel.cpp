@@ -4,7 +4,6 @@
 #include "app/renderers/LinkRenderer.h"
 #include "app/renderers/ShareRenderer.h"
 #include "app/renderers/ThemeColorRenderer.h"
-#include "assets/Skins.h"
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/dialogs/DialogBackground.h"
@@ -24,8 +23,8 @@ void SettingsPanel::build() {
     bg_ = add<DialogBackground>();
     bgRenderer_ = add<BgColorRenderer>();
     colorRenderer_ = add<ThemeColorRenderer>();
-    reviewAppRenderer_ = add<LinkRenderer>(assets::Skins::ReviewAppRendererSkin);
-    contactRenderer_ = add<LinkRenderer>(assets::Skins::ContactRendererSkin);
+    reviewAppRenderer_ = add<ReviewAppRenderer>();
+    contactRenderer_ = add<ContactRenderer>();
     rows_ = {bgRenderer_, colorRenderer_, reviewAppRenderer_, contactRenderer_, add<ShareRenderer>()};
     for (const Ref<Node>& row : rows_)
         ColorTheme::colorTextfield(*row);
