@@ -3,6 +3,7 @@
 #include "app/events/FacebookServiceEvent.h"
 #include "app/services/facebook/FacebookGraph.h"
 #include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
 #include "platform/device/Device.h"
 #include "platform/device/WebView.h"
 #include "platform/display/Stage.h"
@@ -66,6 +67,8 @@ bool FacebookWebService::isAuthenticated() const {
 void FacebookWebService::cleanup() {
     if (const Ref<WebView> page = std::exchange(webView_, nullptr))
         page->dismiss();
+    else
+        TRACE << "[FacebookWebService] There is no web view to clean up";
 }
 
 QString FacebookWebService::accessToken() const {
@@ -73,7 +76,8 @@ QString FacebookWebService::accessToken() const {
 }
 
 const Ref<WebView>& FacebookWebService::freshWebView() {
-    cleanup();
+    if (webView_)
+        cleanup();
     webView_ = Device::current().createWebView();
     placeWebView();
     return webView_;

@@ -68,7 +68,12 @@ void FacebookBrowser::setLoading(bool isLoading) {
     if (!isLoading)
         return;
     spinner_ = add<SpokeSpinner>();
-    spinner_->setPosition(viewRect().center());
+    updateSpinner();
+}
+
+void FacebookBrowser::updateSpinner() {
+    if (spinner_)
+        spinner_->setPosition(viewRect().center());
 }
 
 void FacebookBrowser::setAlbumData(const FacebookAlbums& albums) {
@@ -117,8 +122,7 @@ void FacebookBrowser::updateLayout() {
         grid->setGeometry(panel.x(), panel.y() + GRID_MARGIN, panel.width(),
                           panel.height() - 2 * GRID_MARGIN);
     }
-    if (spinner_)
-        spinner_->setPosition(viewRect().center());
+    updateSpinner();
 }
 
 }

@@ -36,6 +36,7 @@ public:
 private:
     void build() override;
     void stepBack();
+    void updateSpinner();
 
     Ref<QRectF> viewPort_ = std::make_shared<QRectF>();
     Ref<Node> underlay_;

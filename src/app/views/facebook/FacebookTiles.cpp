@@ -7,6 +7,7 @@
 #include "lib/utils/DeviceUtils.h"
 #include "lib/utils/TextFields.h"
 #include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
 #include "platform/display/NodeTween.h"
 
 namespace brimlux::app {
@@ -81,6 +82,11 @@ void AlbumImage::updateLayout() {
 void FacebookImage::build() {
     FacebookTile::build();
     setVisible(false);
+}
+
+void FacebookImage::updateLayout() {
+    FacebookTile::updateLayout();
+    TRACE << "PhotoX: " << x();
 }
 
 }

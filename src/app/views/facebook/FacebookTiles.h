@@ -65,6 +65,8 @@ public:
     explicit FacebookImage(const FacebookPhotoData& photo, Duration loadDelay = {})
         : FacebookTile(photo.id, photo.imageUrl, loadDelay) {}
 
+    void updateLayout() override;
+
 private:
     void build() override;
 };
