@@ -35,7 +35,8 @@ public:
         setFocusProxy(page_.get());
     }
 
-    void setHost(const QString& host) { host_.setText(host); }
+    // Encoded, so that letters of another script cannot pass for a familiar name.
+    void showHostOf(const QUrl& address) { host_.setText(address.host(QUrl::FullyEncoded)); }
 
     void setViewPort(std::optional<QRectF> area) {
         viewPort_ = area;
@@ -89,19 +90,20 @@ void DesktopWebView::load(const QUrl& url) {
         return;
     }
 
-    const Callback<Navigation&> ask(*visit_, [this](Navigation& navigation) {
-        if (sheet_)
-            sheet_->setHost(navigation.url.host(QUrl::FullyEncoded));
-        locationChanging.emit(navigation);
-    });
+    const Callback<Navigation&> ask(*visit_,
+                                    [this](Navigation& navigation) { locationChanging.emit(navigation); });
     const auto allows = [ask](const QUrl& address) {
         Navigation navigation{address, !ask};
         ask(navigation);
         return !navigation.isPrevented;
     };
+    const Callback<const QUrl&> name(*visit_, [this](const QUrl& address) {
+        if (sheet_)
+            sheet_->showHostOf(address);
+    });
     const Callback<> cancel(*visit_, [this] { dismiss(); });
-    sheet_ = std::make_unique<Sheet>(window_, (*engine)->open(url, {allows, fail}), cancel).release();
-    sheet_->setHost(url.host(QUrl::FullyEncoded));
+    sheet_ = std::make_unique<Sheet>(window_, (*engine)->open(url, {allows, name, fail}), cancel).release();
+    sheet_->showHostOf(url);
     sheet_->setViewPort(viewPort_);
     sheet_->show();
     sheet_->setFocus();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSslConfiguration>
@@ -90,6 +91,18 @@ TEST_F(SignInTest, TheEngineLoadsWithTheFirstPageWhichCanFailBeCancelledOrSignIn
     DialogManager::removeDialogs();
     GraphClient::current().start(genuine, {});
 
+    // A page cannot borrow another host's name by setting off for an address that never answers.
+    facebook.serve("/never", {.isHeld = true});
+    const QByteArray elsewhere = facebook.url("/never").replace("127.0.0.1", "localhost").toUtf8();
+    facebook.serve("/dialog/oauth", {.body = "<script>onload = () => location = '" + elsewhere + "'</script>",
+                                     .headers = "Content-Type: text/html\r\n"});
+    browse();
+    processEventsUntil([this] { return !facebook.requestsFor("/never").empty(); });
+    EXPECT_EQ(window.findChildren<QLabel*>().constLast()->text().toStdString(), "127.0.0.1");
+    const auto* cancelButton = window.findChildren<QPushButton*>().constLast();
+    clickAt(cancelButton->mapToGlobal(cancelButton->rect().center()));
+    EXPECT_EQ(awaitAnswer(), "loginCanceled");
+
     // One button fills the page. It posts a form, which is answered by a redirection.
     QByteArray grant;
     facebook.serve("/dialog/oauth", [&](const LoopbackServer::Request& request) {
@@ -101,12 +114,6 @@ TEST_F(SignInTest, TheEngineLoadsWithTheFirstPageWhichCanFailBeCancelledOrSignIn
     facebook.serve("/login", [&](const LoopbackServer::Request&) {
         return LoopbackServer::Response{.status = 302, .headers = "Location: " + grant + "\r\n"};
     });
-
-    browse();
-    const auto* cancelButton = window.findChildren<QPushButton*>().constLast();
-    processEventsUntil([&] { return !grant.isEmpty(); });
-    clickAt(cancelButton->mapToGlobal(cancelButton->rect().center()));
-    EXPECT_EQ(awaitAnswer(), "loginCanceled");
 
     browse();
     // Nothing tells when the page is ready for a click.

@@ -18,6 +18,8 @@ public:
     struct Listener {
         /// Asked before the page goes to an address, redirections included.
         std::function<bool(const QUrl&)> allowsNavigation;
+        /// The address of what is on show, which a navigation changes only once it has arrived.
+        std::function<void(const QUrl&)> addressChanged;
         std::function<void()> loadFailed;
     };
 

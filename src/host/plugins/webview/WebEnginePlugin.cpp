@@ -15,6 +15,7 @@ class Page final : public QWebEnginePage {
 public:
     Page(QWebEngineProfile& profile, WebViewPlugin::Listener listener)
         : QWebEnginePage(&profile), listener_(std::move(listener)) {
+        connect(this, &QWebEnginePage::urlChanged, this, listener_.addressChanged);
         connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
             if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus)
                 listener_.loadFailed();
