@@ -58,8 +58,7 @@ inline constexpr Picture resizeCornerIcon = Picture::drawn("resizeCornerIcon");
 inline constexpr Picture deleteCornerIcon = Picture::drawn("deleteCornerIcon");
 inline constexpr Picture appIcon = Picture::drawn("appIcon");
 
-/// Tile buttons do not scale their icons, so these suit a `screenScale` of 1. For any other, load them
-/// `TILE_ICON_HEIGHT * screenScale` high.
+/// Tile buttons do not scale their icons, so their owners load these at the height that suits the tile.
 inline constexpr int TILE_ICON_HEIGHT = 48;
 inline constexpr Picture backArrow = Picture::drawn("backArrow", TILE_ICON_HEIGHT);
 inline constexpr Picture saveToDeviceIcon = Picture::drawn("saveToDeviceIcon", TILE_ICON_HEIGHT);

@@ -17,19 +17,11 @@ namespace {
 // In heights of the menu.
 constexpr double BACK_TILE_WIDTH = 0.5;
 constexpr double TILE_WIDTH = 1.15;
+// In heights of a tile.
+constexpr double ICON_HEIGHT = 0.38;
+constexpr double LOGO_HEIGHT = 0.56;
 // Of the standard font size.
 constexpr double LABEL_SCALE = 0.75;
-
-/// Answers to its type, whether or not it shows that as a label.
-class SaveTile final : public TileButton {
-public:
-    SaveTile(QString type, Ref<Node> icon) : TileButton({}, std::move(icon)), type_(std::move(type)) {}
-
-    [[nodiscard]] QString caption() const override { return type_; }
-
-private:
-    QString type_;
-};
 
 struct TileLook {
     QString type;
@@ -39,9 +31,30 @@ struct TileLook {
     Ref<Bitmap> fill{};
 };
 
+/// Answers to its type, whether or not it shows that as a label. Its icon grows with it.
+class SaveTile final : public TileButton {
+public:
+    explicit SaveTile(const TileLook& look)
+        : TileButton({}, make<BitmapNode>(look.icon.load())), look_(look) {}
+
+    [[nodiscard]] QString caption() const override { return look_.type; }
+
+private:
+    // Drawn anew, since a scaled icon would be blurred.
+    void layOutContent() override {
+        auto& shown = static_cast<BitmapNode&>(*icon());
+        const int height =
+            std::max(static_cast<int>((look_.fill ? LOGO_HEIGHT : ICON_HEIGHT) * viewHeight()), 1);
+        if (shown.bitmapData()->height() != height)
+            shown.setBitmapData(look_.icon.load(height));
+        TileButton::layOutContent();
+    }
+
+    TileLook look_;
+};
+
 Ref<TileButton> makeTile(const TileLook& look) {
-    const int iconHeight = static_cast<int>(assets::Bitmaps::TILE_ICON_HEIGHT * DeviceUtils::screenScale());
-    const auto tile = make<SaveTile>(look.type, make<BitmapNode>(look.icon.load(iconHeight)));
+    const auto tile = make<SaveTile>(look);
     tile->setFontSize(LABEL_SCALE * DeviceUtils::fontSize());
     tile->setShowDivider(true);
     if (look.hasLabel)
