@@ -142,7 +142,10 @@ void ShareDialog::layOutMessage(const QRectF& area) {
     image_->setSize(picture.width(), picture.height());
     image_->setPosition(picture.topLeft());
     imageBorder_->setGeometry(picture.x(), picture.y(), picture.width(), picture.height());
-    textField_->setGeometry(text.x(), text.y(), text.width(), text.height());
+    // Whole lines, so that a message that scrolls shows none cut in half.
+    const double lineHeight = textField_->textHeight() / textField_->numLines();
+    const double numLines = std::max(std::floor(text.height() / lineHeight), 1.0);
+    textField_->setGeometry(text.x(), text.y(), text.width(), numLines * lineHeight);
     placeTextCorner();
 }
 
