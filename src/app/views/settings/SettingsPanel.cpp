@@ -33,10 +33,12 @@ void SettingsPanel::build() {
 }
 
 void SettingsPanel::updateLayout() {
-    bg_->setSize(viewWidth(), viewHeight());
-    const double gap = std::floor(viewHeight() * GAP_SHARE);
-    // Whole pixels at the present scale, or the dividers would differ in weight.
+    // In whole pixels at the present scale, or the lines would differ in weight.
+    bg_->setScale(1 / scaleY());
+    bg_->setSize(std::round(viewWidth() * scaleY()), std::round(viewHeight() * scaleY()));
     const double lineHeight = std::max(1.0, std::round(scaleY())) / scaleY();
+
+    const double gap = std::floor(viewHeight() * GAP_SHARE);
     double y = gap;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (i > 0) {
