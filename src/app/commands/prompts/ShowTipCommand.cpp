@@ -22,6 +22,8 @@ namespace {
 constexpr int MAX_SAVES = 1;
 constexpr int BEFORE_DIALOGS = 2;
 constexpr double UNDERLAY_ALPHA = 0.68;
+// The words of the zoom tip lie over the editor's own.
+constexpr double ZOOM_UNDERLAY_ALPHA = 0.94;
 // Pixels between the waiting tip and the screen's left edge.
 constexpr double WAITING_GAP = 50;
 constexpr TweenTiming SLIDE{TweenConstants::LONG, easing::backOut, TweenConstants::SHORT};
@@ -119,7 +121,8 @@ void ShowTipCommand::endSpotlight() {
 // Input comes back by the clock, since the tip may be gone before its slide ends.
 void ShowTipCommand::slideIn() {
     underlay_->setAlpha(0);
-    tween(*underlay_, {.alpha = UNDERLAY_ALPHA}, {TweenConstants::NORMAL});
+    const double alpha = is(ShowTipEvent::PINCH_TO_ZOOM) ? ZOOM_UNDERLAY_ALPHA : UNDERLAY_ALPHA;
+    tween(*underlay_, {.alpha = alpha}, {TweenConstants::NORMAL});
     const double restingX = tip_->x();
     tip_->setX(-tip_->bounds().right() * tip_->scaleX() - WAITING_GAP);
     tween(*tip_, {.x = restingX}, SLIDE);
