@@ -198,6 +198,9 @@ TEST_P(FacebookTest, NothingIsSentWithoutAnApplicationIdOrToAnUnencryptedHost) {
         rig().launch();
         run(BROWSE);
         expectFailedSignIn();
+        open(*flag());
+        run(POST + "absent Complete\ntap @backButton");
+        EXPECT_FALSE(app::MainView::instance().isLoading());
     }
     EXPECT_THAT(facebook.requests(), IsEmpty());
 }
