@@ -1,9 +1,10 @@
 #include "platform/graphics/kernels/Bands.h"
 
-#include <QThreadPool>
+#include "platform/graphics/kernels/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <latch>
 #include <memory>
 
@@ -35,7 +36,7 @@ public:
 
 private:
     [[nodiscard]] int startOf(int band) const {
-        return static_cast<int>(qint64{lineCount_} * band / bandCount_);
+        return static_cast<int>(std::int64_t{lineCount_} * band / bandCount_);
     }
 
     int lineCount_;
@@ -50,8 +51,8 @@ private:
 void forEachBand(int count, std::size_t pixelsPerLine, const std::function<void(int, int)>& work) {
     if (count <= 0)
         return;
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threadCount = pool.maxThreadCount();
+    WorkerPool& pool = WorkerPool::shared();
+    const int threadCount = pool.workerCount() + 1;
     const auto bandCount = static_cast<int>(std::min<std::size_t>(
         count * pixelsPerLine / MIN_BAND_PIXELS, std::min(count, threadCount * BANDS_PER_THREAD)));
     if (bandCount <= 1) {
@@ -60,8 +61,7 @@ void forEachBand(int count, std::size_t pixelsPerLine, const std::function<void(
     }
 
     const auto queue = std::make_shared<BandQueue>(count, bandCount, work);
-    for (int thread = 1; thread < std::min(threadCount, bandCount); ++thread)
-        pool.tryStart([queue] { queue->drain(); });
+    pool.post([queue] { queue->drain(); }, std::min(threadCount, bandCount) - 1);
     queue->drain();
     queue->wait();
 }
