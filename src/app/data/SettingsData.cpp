@@ -65,15 +65,13 @@ SettingsData SettingsData::fromStored(const amf3::Value& stored) {
     for (const amf3::Record versions = valueOr(record["versionHash"], amf3::Record{});
          const auto& [version, isShown] : versions.members)
         settings.versionHash[version] = valueOr(isShown, false);
-    // A plain map cannot be written with an empty name in it.
-    settings.versionHash.erase(QString());
     return settings;
 }
 
 amf3::Value SettingsData::toStored() const {
     amf3::Record versions;
     for (const auto& [version, isShown] : versionHash)
-        versions.set(version, isShown);
+        versions.members.push_back({version, isShown});
 
     amf3::Record record{ALIAS};
     for (const Counter& counter : COUNTERS)

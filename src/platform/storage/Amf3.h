@@ -68,7 +68,7 @@ struct Record {
     void set(const QString& name, Value value);
 };
 
-/// Texts and byte arrays must be shorter than 256 MiB, and the names in a plain map must not be empty.
+/// Texts and byte arrays must be shorter than 256 MiB.
 [[nodiscard]] QByteArray encode(const Value& value);
 /// The same bytes in pieces that share the value's byte arrays, which saves copying a large one.
 [[nodiscard]] QByteArrayList encodeInPieces(const Value& value);

@@ -93,7 +93,9 @@ private:
     }
 
     void writeRecord(const Record& record) {
-        const bool isMap = record.alias.isEmpty();
+        // An empty name would end a map's members, so a record that has one lists its names as a class does.
+        const bool isMap =
+            record.alias.isEmpty() && std::ranges::none_of(record.members, &QString::isEmpty, &Member::name);
         QStringList traits{record.alias};
         if (!isMap)
             std::ranges::transform(record.members, std::back_inserter(traits), &Member::name);

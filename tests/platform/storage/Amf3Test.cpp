@@ -21,6 +21,7 @@ TEST(Amf3, WritesAndReadsTheBytesOfThePublishedFormat) {
         {Array{{QString("a"), QString(), QString("a")}}, "09 07 01  06 03 61  06 01  06 00"},
         {Array{{shared, shared}}, "09 05 01  09 03 01 03  09 02"},
         {Record{{}, {{"a", 1}}}, "0a 0b 01  03 61 04 01  01"},
+        {Record{{}, {{"", 1}}}, "0a 13 01 01  04 01"},
         {Array{{Record{"T", {{"a", 1}}}, Record{"T", {{"a", 2}}}}},
          "09 05 01  0a 13 03 54 03 61 04 01  0a 01 04 02"},
     };
