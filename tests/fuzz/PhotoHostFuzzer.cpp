@@ -1,0 +1,15 @@
+// Any bytes as the photo host's XML reply.
+
+#include "Fuzzer.h"
+#include "app/services/TwitterService.h"
+
+namespace brimlux::fuzz {
+
+void consume(const QByteArray& input) {
+    // Room for the reader's own messages.
+    constexpr qsizetype SLACK = 64;
+    if (const Result<> outcome = app::readPhotoHostReply(input); !outcome)
+        require(outcome.error().message.size() <= input.size() + SLACK, "a reply does not unfold");
+}
+
+}

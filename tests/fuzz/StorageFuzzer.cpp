@@ -1,0 +1,52 @@
+// Any bytes as AMF3, as the scratch file and as the settings store.
+
+#include "Fuzzer.h"
+#include "app/data/ScratchData.h"
+#include "app/data/SettingsData.h"
+#include "driver/ScriptedDevice.h"
+#include "platform/core/Runtime.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/mman.h>
+
+namespace brimlux::fuzz {
+namespace {
+
+/// The loaders take a path. This one leads to memory, so the disk does not set the pace.
+QString fileHolding(const QByteArray& bytes) {
+    static const int DESCRIPTOR = memfd_create("input", 0);
+    QFile file(QString("/proc/self/fd/%1").arg(DESCRIPTOR));
+    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "the input is written");
+    return file.fileName();
+}
+
+// The store writes back whatever it read, so all that the reader accepts must survive the writer.
+void rewrite(const amf3::Value& value) {
+    const QByteArray written = amf3::encode(value);
+    require(static_cast<bool>(amf3::decode(written)), "what is written can be read");
+}
+
+}
+
+void consume(const QByteArray& input) {
+    // The default settings depend on the device.
+    static const QTemporaryDir HOME;
+    static const Runtime RUNTIME;
+    static const tools::ScriptedDevice DEVICE(tools::DEVICE_PROFILES.front(), HOME.path());
+
+    const Result<amf3::Value> value = amf3::decode(input);
+    if (!value)
+        return;
+    rewrite(*value);
+
+    const QString path = fileHolding(input);
+    if (const Result<Ref<Bitmap>> picture = app::ScratchData::read(path))
+        require((*picture)->pixels().size_bytes() < static_cast<std::size_t>(input.size()),
+                "every pixel comes from the file");
+    rewrite(app::SettingsData::fromStored(KeyValueStore(path).value("settings")).toStored());
+}
+
+}
