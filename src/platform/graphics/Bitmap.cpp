@@ -73,10 +73,11 @@ void Bitmap::fillRect(QRect area, Argb color) {
         return;
     area &= rect();
     QImage& image = editImage(area);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        std::fill_n(row + area.left(), area.width(), storedForm(color, alpha()));
-    }
+    // Qt fills with vector instructions, and the stage does this for every pixel that it repaints.
+    auto* corner = reinterpret_cast<std::uint32_t*>(image.scanLine(area.top())) + area.left();
+    QImage(reinterpret_cast<uchar*>(corner), area.width(), area.height(), image.bytesPerLine(),
+           image.format())
+        .fill(storedForm(color, alpha()));
 }
 
 void Bitmap::assign(const Bitmap& other) {
