@@ -16,8 +16,6 @@ constexpr std::array<const char*, FRAME_COUNT> NAMES{
     "ClassicBlack",  "Torn1",          "Torn2",       "Torn3",       "Torn4",        "Grunge1",
     "Grunge2",       "Grunge3",        "Grunge4",     "Cartoon1",    "Leaves",       "Balloons"};
 
-constexpr int MINIATURE_SIDE = 360;
-
 struct LastFrame {
     std::optional<Frame> which;
     Ref<const Bitmap> art;
@@ -37,8 +35,7 @@ Ref<const Bitmap> frame(Frame which) {
 }
 
 Ref<const Bitmap> frame(Frame which, QSize size) {
-    const bool isThumbnail = std::max(size.width(), size.height()) <= MINIATURE_SIDE;
-    return isThumbnail ? loadGenerated("miniature-frames/" + fileOf(which)) : frame(which);
+    return fitsMiniature(size) ? loadGenerated("miniature-frames/" + fileOf(which)) : frame(which);
 }
 
 }

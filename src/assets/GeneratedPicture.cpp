@@ -14,4 +14,9 @@ Ref<Bitmap> loadGenerated(const QString& path) {
     return *picture;
 }
 
+bool fitsMiniature(QSize size) {
+    constexpr int MINIATURE_SIDE = 360;
+    return std::max(size.width(), size.height()) <= MINIATURE_SIDE;
+}
+
 }

@@ -8,4 +8,7 @@ namespace brimlux::assets {
 /// program, so a missing one is a fault of the build and ends the run.
 [[nodiscard]] Ref<Bitmap> loadGenerated(const QString& path);
 
+/// Whether the small copy that frames and textures have, in a folder "miniature-...", is sharp at that size.
+[[nodiscard]] bool fitsMiniature(QSize size);
+
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Trace.h"
 
 #include <array>
+#include <map>
 
 namespace brimlux::assets {
 
@@ -17,19 +18,35 @@ constexpr std::array<const char*, TEXTURE_COUNT> FILES{
     "SpyCam.png",    "Spill.png",        "InkRoller.jpg"};
 
 struct TextureCache {
-    std::array<Ref<const Bitmap>, TEXTURE_COUNT> pictures;
+    std::map<QString, Ref<const Bitmap>> picturesByPath;
 };
+
+QString fileOf(Texture which) {
+    return FILES.at(static_cast<std::size_t>(which));
+}
+
+Ref<const Bitmap> cached(const QString& folder, const QString& file) {
+    const QString path = folder + '/' + file;
+    Ref<const Bitmap>& picture = runState<TextureCache>().picturesByPath[path];
+    if (!picture) {
+        picture = loadGenerated(path);
+        TRACE << "Create: " << file;
+    }
+    return picture;
+}
 
 }
 
 Ref<const Bitmap> texture(Texture which) {
-    const auto index = static_cast<std::size_t>(which);
-    Ref<const Bitmap>& picture = runState<TextureCache>().pictures.at(index);
-    if (!picture) {
-        picture = loadGenerated(QString("textures/") + FILES.at(index));
-        TRACE << "Create: " << FILES.at(index);
-    }
-    return picture;
+    return cached("textures", fileOf(which));
+}
+
+Ref<const Bitmap> texture(Texture which, QSize size) {
+    return fitsMiniature(size) ? cached("miniature-textures", fileOf(which)) : texture(which);
+}
+
+Ref<const Bitmap> grain(QSize size) {
+    return fitsMiniature(size) ? cached("miniature-textures", "Grain.jpg") : texture(Texture::Noise);
 }
 
 }

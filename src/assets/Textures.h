@@ -27,4 +27,10 @@ inline constexpr int TEXTURE_COUNT = static_cast<int>(Texture::InkRoller) + 1;
 /// Decoded when it is first asked for, and shared by all callers from then on.
 [[nodiscard]] Ref<const Bitmap> texture(Texture which);
 
+/// The picture to draw at `size`: for a thumbnail, a miniature that is far quicker to decode and to shrink.
+[[nodiscard]] Ref<const Bitmap> texture(Texture which, QSize size);
+
+/// The same for `Texture::Noise` when it is drawn unsmoothed: this miniature keeps the grain's full contrast.
+[[nodiscard]] Ref<const Bitmap> grain(QSize size);
+
 }

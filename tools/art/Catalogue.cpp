@@ -10,7 +10,10 @@ namespace {
 constexpr int JPEG_QUALITY = 91;
 /// For PNG, Qt turns quality into effort; this is a light one, as harder packing saves little on grain.
 constexpr int PNG_QUALITY = 66;
-constexpr QSize MINIATURE_SIZE(360, 360);
+
+bool isJpegFile(const QString& path) {
+    return path.endsWith(".jpg");
+}
 
 QByteArray encode(const QImage& image, bool isJpeg) {
     QBuffer buffer;
@@ -21,13 +24,20 @@ QByteArray encode(const QImage& image, bool isJpeg) {
 }
 
 Artwork picture(const QString& path, std::function<QImage()> draw) {
-    return {path,
-            [isJpeg = path.endsWith(".jpg"), draw = std::move(draw)] { return encode(draw(), isJpeg); }};
+    return {path, [isJpeg = isJpegFile(path), draw = std::move(draw)] { return encode(draw(), isJpeg); }};
 }
 
-QByteArray miniature(const QByteArray& stored) {
+QByteArray miniature(const QString& path, const QByteArray& stored) {
     const QImage whole = QImage::fromData(stored);
-    return encode(whole.scaled(MINIATURE_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), false);
+    return encode(whole.scaled(MINIATURE_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                  isJpegFile(path));
+}
+
+void addWithMiniatures(Catalogue& catalogue, Catalogue pictures) {
+    for (Artwork& artwork : pictures) {
+        artwork.miniaturePath = "miniature-" + artwork.path;
+        catalogue.push_back(std::move(artwork));
+    }
 }
 
 }

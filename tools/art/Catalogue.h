@@ -22,8 +22,13 @@ using Catalogue = std::vector<Artwork>;
 /// A picture stored as PNG or JPEG, whichever its path ends in.
 [[nodiscard]] Artwork picture(const QString& path, std::function<QImage()> draw);
 
-/// The small copy of a stored picture, as PNG.
-[[nodiscard]] QByteArray miniature(const QByteArray& stored);
+inline constexpr QSize MINIATURE_SIZE(360, 360);
+
+/// The small copy of a stored picture, in the format that `path` ends in.
+[[nodiscard]] QByteArray miniature(const QString& path, const QByteArray& stored);
+
+/// Adds pictures that thumbnails are drawn with, each with a small copy.
+void addWithMiniatures(Catalogue& catalogue, Catalogue pictures);
 
 void addInterfacePictures(Catalogue& catalogue, const QString& photographPath);
 void addTextures(Catalogue& catalogue);

@@ -335,10 +335,7 @@ void addFrames(Catalogue& catalogue) {
         picture("frames/Leaves.png", leaves),
         picture("frames/Balloons.png", balloons),
     };
-    for (Artwork& frame : frames) {
-        frame.miniaturePath = "miniature-" + frame.path;
-        catalogue.push_back(std::move(frame));
-    }
+    addWithMiniatures(catalogue, std::move(frames));
 }
 
 }

@@ -11,6 +11,7 @@ namespace brimlux::tools {
 namespace {
 
 constexpr QSize SIZE(1152, 1152);
+constexpr QSize GRAIN_SIZE(2048, 2048);
 constexpr QSize SMOOTH_SIZE(1024, 1024);
 
 /// From -1 to 1, different for every pixel.
@@ -44,11 +45,11 @@ Ink shine(double x, double y) {
     return mix(ink(0xFFFBEE), ink(0xFFC27A), ramp(0.1, 0.95, distance)).withAlpha(glow);
 }
 
-QImage filmGrain() {
+QImage filmGrain(QSize size) {
     const auto silver = [](double x, double y) {
         return grey(0.502 + 0.085 * (grain(x, y, 1) + grain(x, y, 2)) + 0.12 * Noise{4, 760}(x, y));
     };
-    return shade({2048, 2048}, silver).convertToFormat(QImage::Format_Grayscale8);
+    return shade(size, silver).convertToFormat(QImage::Format_Grayscale8);
 }
 
 /// How much a dried puddle has stained a point that lies `depth` inside it: most at the rim.
@@ -277,22 +278,23 @@ void addTextures(Catalogue& catalogue) {
         return [=] { return shade(SMOOTH_SIZE, shader, Rounding::Dithered); };
     };
     const auto detailed = [](const Shader& shader) { return [=] { return shade(SIZE, shader); }; };
-    catalogue.insert(catalogue.end(),
-                     {
-                         picture("textures/Vignette.jpg", smooth(vignette)),
-                         picture("textures/VignetteBlue.jpg", smooth(blueVignette)),
-                         picture("textures/Noise.jpg", filmGrain),
-                         picture("textures/Shine.png", [] { return shade(SMOOTH_SIZE, shine); }),
-                         picture("textures/CoffeeStain.png", detailed(coffeeStain)),
-                         picture("textures/AgedPaper.jpg", agedPaper),
-                         picture("textures/CreasedPaper.jpg", detailed(creasedPaper)),
-                         picture("textures/Dirty.jpg", dirt),
-                         picture("textures/Dirty2.jpg", detailed(sludge)),
-                         picture("textures/PaintDrops.jpg", paintDrops),
-                         picture("textures/SpyCam.png", spyCam),
-                         picture("textures/Spill.png", detailed(spill)),
-                         picture("textures/InkRoller.jpg", detailed(inkRoller)),
-                     });
+    Catalogue textures{
+        picture("textures/Vignette.jpg", smooth(vignette)),
+        picture("textures/VignetteBlue.jpg", smooth(blueVignette)),
+        picture("textures/Noise.jpg", [] { return filmGrain(GRAIN_SIZE); }),
+        picture("textures/Shine.png", [] { return shade(SMOOTH_SIZE, shine); }),
+        picture("textures/CoffeeStain.png", detailed(coffeeStain)),
+        picture("textures/AgedPaper.jpg", agedPaper),
+        picture("textures/CreasedPaper.jpg", detailed(creasedPaper)),
+        picture("textures/Dirty.jpg", dirt),
+        picture("textures/Dirty2.jpg", detailed(sludge)),
+        picture("textures/PaintDrops.jpg", paintDrops),
+        picture("textures/SpyCam.png", spyCam),
+        picture("textures/Spill.png", detailed(spill)),
+        picture("textures/InkRoller.jpg", detailed(inkRoller)),
+    };
+    addWithMiniatures(catalogue, std::move(textures));
+    catalogue.push_back(picture("miniature-textures/Grain.jpg", [] { return filmGrain(MINIATURE_SIZE); }));
 }
 
 }

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         if (!write(output.filePath(artwork.path), bytes))
             isComplete = false;
         if (!artwork.miniaturePath.isEmpty() &&
-            !write(output.filePath(artwork.miniaturePath), miniature(bytes)))
+            !write(output.filePath(artwork.miniaturePath), miniature(artwork.miniaturePath, bytes)))
             isComplete = false;
     });
     return isComplete && write(output.filePath("index.qrc"), resourceList(catalogue)) ? EXIT_SUCCESS

@@ -32,7 +32,7 @@ void filterChannels(Bitmap& target, imageprocessing::IFilter&& filter) {
 
 /// Unlike the texture of the same picture, the grain keeps its shape and its hard edges.
 void addGrain(Bitmap& target, double strength) {
-    const auto grain = assets::texture(assets::Texture::Noise);
+    const auto grain = assets::grain(target.size());
     const double scale =
         std::max(1.0 * target.width() / grain->width(), 1.0 * target.height() / grain->height());
     draw(target, *grain,

@@ -43,7 +43,7 @@ void TextureFilters::apply(const QString& type, Bitmap& target, double strength,
     const auto* entry = std::ranges::find(TEXTURES, type, &Entry::name);
     if (entry == std::end(TEXTURES))
         return;
-    const auto picture = assets::texture(entry->texture);
+    const auto picture = assets::texture(entry->texture, target.size());
     draw(target, *picture,
          {.transform = placement(picture->size(), target.size(), maintainAspectRatio),
           .alpha = strength,

@@ -115,17 +115,29 @@ TEST_F(Looks, EveryTextureShowsAndFollowsItsStrength) {
     }
 }
 
+TEST_F(Looks, AThumbnailGetsTheSameLookFromTheMiniatureTextures) {
+    constexpr QSize THUMBNAIL(300, 240);
+    for (const char* look : {"Awake", "Roma", "Husk", "Lomo 2"}) {
+        const auto large = Bitmap::create(THUMBNAIL * 2, Alpha::Opaque, CLAY);
+        const auto small = Bitmap::create(THUMBNAIL, Alpha::Opaque, CLAY);
+        for (const auto& each : {large, small})
+            ImageFilters::apply(look, *each, *each->clone());
+        EXPECT_LE(largestDifference(*resized(*small, THUMBNAIL / 4), *resized(*large, THUMBNAIL / 4)), 4)
+            << look;
+    }
+}
+
 TEST_F(Looks, ATextureIsStretchedOrKeepsItsShapeInTheBottomRightCorner) {
     const auto paper = assets::texture(assets::Texture::InkRoller);
-    const QSize quarter = paper->size() / 4;
-    for (const QSize size : {QSize(quarter.width(), 20), QSize(20, quarter.height())}) {
+    const QSize half = paper->size() / 2;
+    for (const QSize size : {QSize(half.width(), 20), QSize(20, half.height())}) {
         const auto target = Bitmap::create(size, Alpha::Opaque);
         TextureFilters::apply("Ink Roller", *target, 1, BlendMode::Normal);
         EXPECT_LE(largestDifference(*target, *resized(*paper, size)), 1);
 
         const auto corner = Bitmap::create(size, Alpha::Opaque);
-        copyPixels(*corner, *resized(*paper, quarter),
-                   {size.width() - quarter.width(), size.height() - quarter.height()});
+        copyPixels(*corner, *resized(*paper, half),
+                   {size.width() - half.width(), size.height() - half.height()});
         TextureFilters::apply("Ink Roller", *target, 1, BlendMode::Normal, true);
         EXPECT_LE(largestDifference(*target, *corner), 1);
     }
