@@ -15,9 +15,11 @@ QStringList BordersMenu::tileList() const {
 ThumbnailMenu::Thumb BordersMenu::createThumb(const QString& name, const Bitmap& sourceThumb) const {
     if (name == ImageBorders::PATTERNS)
         return {.picture = assets::Bitmaps::framesPreview.load(), .gridSize = 2};
-    const auto thumb = sourceThumb.clone();
-    ImageBorders::apply(name, *thumb);
-    return {thumb};
+    return ThumbnailMenu::createThumb(name, sourceThumb);
+}
+
+void BordersMenu::applyFilter(const QString& name, Bitmap& data, const Bitmap& /*sourceThumb*/) const {
+    ImageBorders::apply(name, data);
 }
 
 }

@@ -9,6 +9,7 @@ class BordersMenu final : public ThumbnailMenu {
 private:
     [[nodiscard]] QStringList tileList() const override;
     [[nodiscard]] Thumb createThumb(const QString& name, const Bitmap& sourceThumb) const override;
+    void applyFilter(const QString& name, Bitmap& data, const Bitmap& sourceThumb) const override;
 };
 
 }

@@ -20,13 +20,11 @@ QStringList FiltersMenu::tileList() const {
             ImageFilters::INVERT};
 }
 
-ThumbnailMenu::Thumb FiltersMenu::createThumb(const QString& name, const Bitmap& sourceThumb) const {
+void FiltersMenu::applyFilter(const QString& name, Bitmap& data, const Bitmap& sourceThumb) const {
     QElapsedTimer stopwatch;
     stopwatch.start();
-    const auto thumb = sourceThumb.clone();
-    ImageFilters::apply(name, *thumb, sourceThumb);
+    ImageFilters::apply(name, data, sourceThumb);
     TRACE << "Applied: " << name << " in " << stopwatch.elapsed() << "ms";
-    return {thumb};
 }
 
 }

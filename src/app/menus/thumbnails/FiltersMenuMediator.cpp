@@ -11,8 +11,8 @@ void FiltersMenuMediator::onRegister() {
 }
 
 void FiltersMenuMediator::onToolChanged(const ChangeEvent<QString>& change) {
-    AnalyticsManager::pageView("filters-" + change.newValue);
     dispatch(StartEditEvent{StartEditEvent::FILTER, change.newValue});
+    AnalyticsManager::pageView("filters-" + change.newValue);
 }
 
 }

@@ -51,30 +51,44 @@ void ThumbnailMenu::build() {
     loadingText_ = notice;
 }
 
-void ThumbnailMenu::createThumbs(const Bitmap& picture) {
+void ThumbnailMenu::clearThumbs() {
     clearTiles();
     gridSizes_.clear();
+}
+
+void ThumbnailMenu::createThumbs(const Bitmap& picture) {
+    clearThumbs();
     loadingText_->setVisible(true);
     TRACE << "ThumbQueue -- " << tileList().size();
     pendingThumbs_ =
-        after(TweenConstants::NORMAL, *this, [this, kept = picture.clone()] { showThumbs(*kept); });
+        after(TweenConstants::NORMAL, *this, [this, kept = picture.clone()] { createThumbs_2(*kept); });
     updateLayout();
 }
 
-void ThumbnailMenu::showThumbs(const Bitmap& picture) {
+void ThumbnailMenu::createThumbs_2(const Bitmap& picture) {
     const auto sourceThumb = cutOut(picture, FilterTileButton::thumbSizeFor(cellSide()));
-    for (Duration delay{}; const QString& name : tileList()) {
+    for (const QString& name : tileList()) {
         Thumb thumb = createThumb(name, *sourceThumb);
-        const auto tile = make<FilterTileButton>(name, std::move(thumb.picture));
-        addTile(name, tile);
+        addTile(name, make<FilterTileButton>(name, std::move(thumb.picture)));
         gridSizes_.push_back(thumb.gridSize);
+    }
+    showThumbs();
+    updateLayout();
+}
 
+ThumbnailMenu::Thumb ThumbnailMenu::createThumb(const QString& name, const Bitmap& sourceThumb) const {
+    const auto thumb = sourceThumb.clone();
+    applyFilter(name, *thumb, sourceThumb);
+    return {thumb};
+}
+
+void ThumbnailMenu::showThumbs() {
+    loadingText_->setVisible(false);
+    for (Duration delay{}; const Ref<BaseButton>& tile : buttonList()) {
         tile->setAlpha(0);
         tween(*tile, {.alpha = 1}, {.duration = TweenConstants::NORMAL, .delay = delay});
         delay += FADE_STAGGER;
     }
-    loadingText_->setVisible(false);
-    updateLayout();
 }
 
 void ThumbnailMenu::updateLayout() {

@@ -15,6 +15,7 @@ public:
 
     /// Replaces the tiles with a notice, and makes new ones once the menu has had time to slide in.
     void createThumbs(const Bitmap& picture) override;
+    void clearThumbs();
 
     void updateLayout() override;
 
@@ -28,12 +29,16 @@ protected:
     /// The catalogue's names, in the order of their tiles.
     [[nodiscard]] virtual QStringList tileList() const = 0;
     /// `sourceThumb` is a cut-out of the picture, as large as a tile shows it.
-    [[nodiscard]] virtual Thumb createThumb(const QString& name, const Bitmap& sourceThumb) const = 0;
+    [[nodiscard]] virtual Thumb createThumb(const QString& name, const Bitmap& sourceThumb) const;
+    /// `data` starts out as a copy of `sourceThumb`.
+    virtual void applyFilter(const QString& name, Bitmap& data, const Bitmap& sourceThumb) const = 0;
 
 private:
     void build() override;
     void positionTiles() override;
-    void showThumbs(const Bitmap& picture);
+    /// The delayed stage of `createThumbs`.
+    void createThumbs_2(const Bitmap& picture);
+    void showThumbs();
 
     [[nodiscard]] int columnCount() const;
     [[nodiscard]] int cellSide() const { return static_cast<int>(viewWidth()) / columnCount(); }
