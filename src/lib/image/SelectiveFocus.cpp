@@ -54,9 +54,14 @@ Ref<Bitmap> bandMask(QSize size, Qt::Orientation direction, double start, double
     return resized(*profile, size);
 }
 
-void blurThroughMask(Bitmap& picture, const Bitmap& mask, double blurAmount, double colorShift) {
-    const auto blurred = picture.clone();
+Ref<Bitmap> outOfFocus(const Bitmap& picture, double blurAmount) {
+    auto blurred = picture.clone();
     blur(*blurred, picture, {blurAmount, blurAmount, BLUR_PASSES});
+    return blurred;
+}
+
+void blurThroughMask(Bitmap& picture, const Bitmap& mask, const Bitmap& blurData, double colorShift) {
+    const auto blurred = blurData.clone();
     if (std::abs(colorShift) > COLOR_SHIFT_DEAD_ZONE) {
         Bitmap& faded = colorShift < 0 ? picture : *blurred;
         ImageProcessing::lowSaturation(faded, faded, 1 - 2 * std::abs(colorShift));

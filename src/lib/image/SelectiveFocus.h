@@ -14,8 +14,12 @@ namespace brimlux::inline lib {
 /// across it. Outside it the mask rises steeply at first, then gently to opaque at the edges.
 [[nodiscard]] Ref<Bitmap> bandMask(QSize size, Qt::Orientation direction, double start, double end);
 
-/// Blurs the picture by `blurAmount` pixels as far as the mask is opaque. `colorShift` runs from -0.5, which
-/// turns the sharp part grey, to 0.5, which does so to the blurred part; within 0.1 of zero it does nothing.
-void blurThroughMask(Bitmap& picture, const Bitmap& mask, double blurAmount, double colorShift = 0);
+/// A copy of the picture, blurred by `blurAmount` pixels.
+[[nodiscard]] Ref<Bitmap> outOfFocus(const Bitmap& picture, double blurAmount);
+
+/// Shows `blurData`, the picture out of focus, as far as the mask is opaque. `colorShift` runs from -0.5,
+/// which turns the sharp part grey, to 0.5, which does so to the blurred part; within 0.1 of zero it does
+/// nothing.
+void blurThroughMask(Bitmap& picture, const Bitmap& mask, const Bitmap& blurData, double colorShift = 0);
 
 }

@@ -60,7 +60,7 @@ TEST(SelectiveFocusTest, ColourShiftDrainsOneSideOnlyOutsideItsDeadZone) {
     for (const Case each :
          {Case{0, 0, 200}, {0.39, 78, 200}, {0.4, 200, 200}, {0.6, 200, 200}, {1, 200, 0}}) {
         const auto picture = Bitmap::create({2, 1}, Alpha::Opaque, packArgb(255, 220, 20, 20));
-        blurThroughMask(*picture, *mask, 0, each.slider - 0.5);
+        blurThroughMask(*picture, *mask, *picture->clone(), each.slider - 0.5);
         const auto colorAt = [&](int x) {
             return redOf(picture->pixel(x, 0)) - greenOf(picture->pixel(x, 0));
         };

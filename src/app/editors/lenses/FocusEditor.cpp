@@ -23,7 +23,7 @@ constexpr double MAX_BLUR = 0.02;
 
 void FocusEditor::createChildren() {
     focalSize_ = controlsLayer().addSlider("Focal Size", 0.5, [this](double) { showMarker(); });
-    blurAmount_ = controlsLayer().addSlider("Blur Amount", 0.5);
+    blurAmount_ = controlsLayer().addSlider("Blur Amount", 0.5, [this](double) { blurData_.reset(); });
     colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
     focalSize_->released.connect(*this, &FocusEditor::onRelease);
 
@@ -52,11 +52,18 @@ void FocusEditor::init() {
 }
 
 void FocusEditor::render(Bitmap& target, const Bitmap& source) {
-    const double blur =
-        blurAmount_->position() * std::trunc(MAX_BLUR * std::max(source.width(), source.height()));
+    if (!blurData_)
+        blurData_ = outOfFocus(*sourceDataSmall(), std::trunc(blurFor(*sourceDataSmall())));
+    const auto blurred = isPreview(source) ? blurData_ : outOfFocus(source, blurFor(source));
     const QRectF disc = discOn(source.rect());
-    blurThroughMask(target, *discMask(source.size(), disc.center(), disc.width()),
-                    isPreview(source) ? std::trunc(blur) : blur, colorShift_->position() - 0.5);
+    blurThroughMask(target, *discMask(source.size(), disc.center(), disc.width()), *blurred,
+                    colorShift_->position() - 0.5);
+}
+
+void FocusEditor::applyChanges() {
+    AbstractEditor::applyChanges();
+    if (std::exchange(hideOnApply_, false))
+        markerFade_ = tween(*circleMarker_, {.alpha = 0}, {TweenConstants::NORMAL});
 }
 
 void FocusEditor::onPress(const PointerEvent& press) {
@@ -75,6 +82,7 @@ void FocusEditor::moveDiscTo(QPointF stagePosition) {
 
 void FocusEditor::showMarker() {
     const QRectF disc = discOn(pictureRect());
+    hideOnApply_ = false;
     markerFade_.pause();
     circleMarker_->setGeometry(std::round(disc.x()), std::round(disc.y()), disc.width(), disc.height());
     circleMarker_->setAlpha(1);
@@ -83,8 +91,12 @@ void FocusEditor::showMarker() {
 void FocusEditor::onRelease() {
     releaseListener_.disconnect();
     circleMarker_->setCached(false);
-    markerFade_ = tween(*circleMarker_, {.alpha = 0}, {TweenConstants::NORMAL});
+    hideOnApply_ = true;
     markDirty();
+}
+
+double FocusEditor::blurFor(const Bitmap& picture) const {
+    return blurAmount_->position() * std::trunc(MAX_BLUR * std::max(picture.width(), picture.height()));
 }
 
 QRectF FocusEditor::discOn(const QRectF& picture) const {

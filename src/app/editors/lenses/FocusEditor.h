@@ -14,12 +14,14 @@ private:
     void createChildren() override;
     void init() override;
     void render(Bitmap& target, const Bitmap& source) override;
+    void applyChanges() override;
 
     void onPress(const PointerEvent& press);
     void moveDiscTo(QPointF stagePosition);
     void showMarker();
     void onRelease();
 
+    [[nodiscard]] double blurFor(const Bitmap& picture) const;
     [[nodiscard]] QRectF discOn(const QRectF& picture) const;
 
     /// In fractions of the picture's width and height. It may lie off the picture.
@@ -27,8 +29,12 @@ private:
     Ref<Slider> focalSize_;
     Ref<Slider> blurAmount_;
     Ref<Slider> colorShift_;
+    /// The preview out of focus. Null when it is out of date.
+    Ref<Bitmap> blurData_;
     Ref<Node> circleMarker_;
     ScopedTween markerFade_;
+    /// The marker stays until the preview has caught up with it.
+    bool hideOnApply_ = false;
     /// Connected while a finger is down on the picture area.
     ScopedConnection releaseListener_;
 };

@@ -12,6 +12,9 @@ namespace {
 constexpr double MAX_BLUR = 10;
 /// The result's blur as a multiple of the preview's, for each pixel of the result's width.
 constexpr double RESULT_BLUR_PER_PIXEL = 1.05 / 0.65 / 1000;
+// Shares of the width.
+constexpr double MARGIN = 0.025;
+constexpr double CONTROL_WIDTH = 0.3;
 
 }
 
@@ -19,7 +22,7 @@ void TiltShiftEditor::createChildren() {
     linesView_ = make<TiltLinesView>();
     linesView_->changed.connect(*this, &TiltShiftEditor::markDirty);
 
-    blurStrength_ = controlsLayer().addSlider("Blur Strength", 0.5);
+    blurStrength_ = controlsLayer().addSlider("Blur Strength", 0.5, [this](double) { blurData_.reset(); });
     colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
     controlsLayer().addCheckBox("Vertical", [this](bool isTicked) { linesView_->setVerticalMode(isTicked); });
 
@@ -27,6 +30,14 @@ void TiltShiftEditor::createChildren() {
     imageView().setZoomEnabled(false);
     imageView().setPanEnabled(false);
     markDirty();
+}
+
+void TiltShiftEditor::updateControlsLayout() {
+    AbstractEditor::updateControlsLayout();
+    const double margin = MARGIN * viewWidth();
+    const double width = CONTROL_WIDTH * viewWidth();
+    const double second = width + 3 * margin;
+    controlsLayer().setSpans({{margin, width}, {second, width}, {second + width, width}});
 }
 
 void TiltShiftEditor::init() {
@@ -38,11 +49,14 @@ void TiltShiftEditor::init() {
 
 void TiltShiftEditor::render(Bitmap& target, const Bitmap& source) {
     const double previewBlur = std::trunc(blurStrength_->position() * MAX_BLUR * DeviceUtils::screenScale());
-    const double blur =
-        isPreview(source) ? previewBlur : previewBlur * RESULT_BLUR_PER_PIXEL * source.width();
+    if (!blurData_)
+        blurData_ = outOfFocus(*sourceDataSmall(), previewBlur);
+    const auto blurred = isPreview(source)
+                             ? blurData_
+                             : outOfFocus(source, previewBlur * RESULT_BLUR_PER_PIXEL * source.width());
     const auto mask = bandMask(source.size(), linesView_->verticalMode() ? Qt::Vertical : Qt::Horizontal,
                                linesView_->topRatio(), linesView_->bottomRatio());
-    blurThroughMask(target, *mask, blur, colorShift_->position() - 0.5);
+    blurThroughMask(target, *mask, *blurred, colorShift_->position() - 0.5);
 }
 
 }

@@ -13,12 +13,15 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     void init() override;
     void render(Bitmap& target, const Bitmap& source) override;
 
     Ref<Slider> blurStrength_;
     Ref<Slider> colorShift_;
     Ref<TiltLinesView> linesView_;
+    /// The preview out of focus. Null when it is out of date.
+    Ref<Bitmap> blurData_;
 };
 
 }
