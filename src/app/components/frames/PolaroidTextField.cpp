@@ -19,8 +19,9 @@ constexpr int LEADING = -4;
 
 Ref<TextField> PolaroidTextField::createTextField() {
     const double scale = std::max(std::min(DeviceUtils::screenScale(), room_ / ROOM_NEEDED), MIN_SCALE);
-    setSizeRange(static_cast<int>(MIN_SIZE * scale), static_cast<int>(MAX_SIZE * scale));
-    auto field = TextFields::getCursive(MAX_SIZE * scale, BLACK, TextAlign::Center);
+    const int maxSize = static_cast<int>(MAX_SIZE * scale);
+    setSizeRange(static_cast<int>(MIN_SIZE * scale), maxSize);
+    auto field = TextFields::getCursive(maxSize, BLACK, TextAlign::Center);
     TextFormat format = field->format();
     format.leading = LEADING;
     field->setFormat(format);

@@ -6,6 +6,7 @@ namespace brimlux::app {
 namespace {
 
 constexpr double DEFAULT_STRENGTH = 0.75;
+constexpr double SLIDER_MARGIN = 20;
 
 constexpr QLatin1String TEXTURES[]{TextureFilters::AGED_PAPER,   TextureFilters::CREASED_PAPER,
                                    TextureFilters::COFFEE_STAIN, TextureFilters::INK_ROLLER,
@@ -42,6 +43,12 @@ void TextureFilterEditor::createChildren() {
     controls.startRow();
     strength_ = controls.addSlider("Strength", DEFAULT_STRENGTH);
     markDirty();
+}
+
+void TextureFilterEditor::updateControlsLayout() {
+    AbstractEditor::updateControlsLayout();
+    const double half = viewWidth() / 2;
+    controlsLayer().setSpans({{0, half}, {half, half}, {SLIDER_MARGIN, viewWidth() - 2 * SLIDER_MARGIN}});
 }
 
 void TextureFilterEditor::render(Bitmap& target, const Bitmap& /*source*/) {
