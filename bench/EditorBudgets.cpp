@@ -17,6 +17,8 @@ namespace {
 constexpr double COPIES_PER_PREVIEW = 40;
 constexpr double COPIES_PER_RESULT = 250;
 constexpr double COPIES_PER_GRID = 60;
+/// With the art still to be decoded.
+constexpr double COPIES_PER_FIRST_GRID = 100;
 
 /// Longer than any editor waits between two previews.
 constexpr Duration PREVIEW_PAUSE = 300ms;
@@ -68,12 +70,25 @@ const Bitmap& pictureShown() {
     return *dynamic_cast<BitmapNode&>(*tools::screen::nodeNamed("picture")).bitmapData();
 }
 
+/// Leaves the settings as they are, but nothing that an editor keeps from one preview to the next.
+void touchEveryControl(app::EditorControls& controls) {
+    for (const Ref<Node>& control : controls.children()) {
+        if (auto* slider = dynamic_cast<Slider*>(control.get()))
+            slider->setPosition(slider->position());
+    }
+    controls.changed.emit();
+}
+
 /// The app with the photograph open, kept from one measurement to the next while they start alike.
 class Workbench {
 public:
     void goTo(const QString& lines) {
-        if (std::exchange(lines_, lines) == lines)
-            return;
+        if (lines != lines_)
+            startAfresh(lines);
+    }
+
+    void startAfresh(const QString& lines) {
+        lines_ = lines;
         running_.emplace();
         rig().context().bus().dispatch(app::OpenImageEvent{app::OpenImageEvent::BITMAP_DATA, photo_});
         rig().settle();
@@ -81,6 +96,12 @@ public:
     }
 
     [[nodiscard]] tools::Rig& rig() { return running_->rig(); }
+
+    /// Asks the open grid for its tiles again, and waits until they are about to be made.
+    void postponeThumbs() {
+        findIn<app::ThumbnailMenu>(Stage::current())->createThumbs(*rig().model().sourceData());
+        rig().wait(TweenConstants::NORMAL - 1ms);
+    }
 
     /// Lets `span` pass, in which the signal must be sent.
     template <class... Args>
@@ -109,7 +130,7 @@ std::vector<Budget> editorBudgets() {
             bench->rig().wait(PREVIEW_PAUSE);
         };
         const auto preview = [bench] {
-            findIn<app::EditorControls>(Stage::current())->changed.emit();
+            touchEveryControl(*findIn<app::EditorControls>(Stage::current()));
             bench->await(pictureShown().changed, 1ms);
         };
         const auto result = [bench] { std::ignore = bench->rig().model().currentEditor()->applyToSource(); };
@@ -125,11 +146,21 @@ std::vector<Budget> thumbnailBudgets() {
     const auto bench = std::make_shared<Workbench>();
     const auto untilJustBefore = [bench] {
         bench->goTo("tap Filters");
-        findIn<app::ThumbnailMenu>(Stage::current())->createThumbs(*bench->rig().model().sourceData());
-        bench->rig().wait(TweenConstants::NORMAL - 1ms);
+        bench->postponeThumbs();
     };
     const auto makeTiles = [bench] { bench->await(Stage::current().nodeAdded, 2ms); };
-    return {{timed("the 25 tiles of the filters", makeTiles, untilJustBefore), {oneCopy()}, COPIES_PER_GRID}};
+    std::vector<Budget> budgets{
+        {timed("the 25 tiles of the filters", makeTiles, untilJustBefore), {oneCopy()}, COPIES_PER_GRID}};
+    for (const QString menu : {"Filters", "Frames"}) {
+        const auto withNothingDecoded = [bench, menu] {
+            bench->startAfresh("pace 0\ntap " + menu);
+            bench->postponeThumbs();
+        };
+        budgets.push_back({timed(menu.toStdString() + ", first opening", makeTiles, withNothingDecoded),
+                           {oneCopy()},
+                           COPIES_PER_FIRST_GRID});
+    }
+    return budgets;
 }
 
 Action flickBetween(QPointF from, QPointF to) {
@@ -152,6 +183,9 @@ std::vector<Budget> gridBudgets() {
                     }),
         frameBudget("the focal ring is dragged", script("tap Edits\ntap Focal Point"),
                     script("pace 0\ndrag 0.2 0.2 0.8 0.3 0.5 0.8 0.2 0.2")),
+        frameBudget("the focal ring is resized", script("tap Edits\ntap Focal Point"),
+                    script("pace 0\nslide 1 Focal Size\nslide 0 Focal Size\nslide 1 Focal Size\n"
+                           "slide 0.5 Focal Size")),
     };
 }
 
