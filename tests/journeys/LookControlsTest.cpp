@@ -132,6 +132,30 @@ TEST_F(LookControls, TheFocalPointStartsAboveTheMiddleAndFollowsATouch) {
     }
 }
 
+TEST_F(LookControls, TheTiltedBandStaysSharpInTheResultWhereItDidInThePreview) {
+    const auto stripes = Bitmap::create({800, 600}, Alpha::Opaque, opaque(WHITE));
+    for (int x = 0; x < 800; x += 16)
+        stripes->fillRect({x, 0, 8, 600}, opaque(BLACK));
+    // The first and the last row that still have pure black in them, as fractions of the height.
+    const auto sharpBand = [](const Bitmap& picture) {
+        std::vector<double> rows;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto middle = picture.pixels().subspan((y + 0.25) * picture.width(), picture.width() / 2);
+            if (std::ranges::count(middle, opaque(BLACK)) > 0)
+                rows.push_back((y + 0.5) / picture.height());
+        }
+        return std::vector{rows.at(0), rows.back()};
+    };
+    startWith(*stripes);
+    run("tap Edits\ntap Tilt & Shift\nslide 1 Blur Strength\ndrag 0.5 0.5 0.5 0.4");
+    const auto lines = all<TiltLinesView>().at(0);
+    const std::vector marked{lines->topRatio(), lines->bottomRatio()};
+    EXPECT_THAT(sharpBand(shown()), testing::Pointwise(testing::DoubleNear(0.01), marked));
+
+    run("tap Apply");
+    EXPECT_THAT(sharpBand(*picture()), testing::Pointwise(testing::DoubleNear(0.01), marked));
+}
+
 TEST_F(LookControls, TiltLinesStopAtEachOtherAndAtTheEdges) {
     start("small-phone");
     const double finger = DeviceUtils::hitSize();

@@ -10,13 +10,21 @@
 namespace brimlux {
 namespace {
 
+/// How closely a result matches its preview.
+enum class Likeness {
+    Close,
+    /// The effect has detail of the size of a pixel, so only its tones and its strength can match.
+    Broad,
+    /// The two are meant to differ in strength.
+    None,
+};
+
 /// A tile, and what a user might do in its editor.
 struct Tool {
     const char* menu;
     const char* tile;
     const char* moves = "";
-    /// False where the effect is measured in pixels, and so differs between the preview and the result.
-    bool scalesWithPicture = true;
+    Likeness likeness = Likeness::Close;
 };
 
 /// Names the test.
@@ -32,7 +40,7 @@ const Tool DISTINCT_TOOLS[]{
     {"Edits", "AutoFix", "tap Brightness\ntap Contrast"},
     {"Edits", "Brightness", "slide 0.8 Brightness\nslide 0.7 Contrast"},
     {"Edits", "Color", "slide 0.8 Saturation\nslide 0.2 Hue"},
-    {"Edits", "Sharpness", "slide 0.3 Sharpness", false},
+    {"Edits", "Sharpness", "slide 0.3 Sharpness", Likeness::None},
     {"Edits", "Focal Point",
      "drag 0.5 0.5 0.3 0.6\nslide 0.2 Focal Size\nslide 1 Blur Amount\nslide 1 Color Shift"},
     {"Edits", "Tilt & Shift",
@@ -43,9 +51,9 @@ const Tool DISTINCT_TOOLS[]{
     {"Filters", "Awake", AMOUNT},
     {"Filters", "Textures",
      "tap Aged Paper\ntap Coffee Stain\ntap Blending\ntap subtract\nslide 0.9 Strength"},
-    {"Filters", "Noise", "slide 1 Strength", false},
+    {"Filters", "Noise", "slide 1 Strength", Likeness::Broad},
     {"Filters", "Vignette", AMOUNT},
-    {"Filters", "Emboss", "absent Amount", false},
+    {"Filters", "Emboss", "absent Amount", Likeness::Broad},
     {"Frames", "Colors & Patterns",
      "tap Patterns\ntap @swatch2\nslide 1 Size\nslide 1 Corner Radius\nslide 0.8 Fade to White"},
     {"Frames", "Feathered", "slide 1 @slider\ntap Color:\ntap @palette\ntap Ok"},
@@ -63,7 +71,7 @@ const Tool KINDRED_TOOLS[]{
     {"Filters", "Pro-X2", AMOUNT},
     {"Filters", "Lomo", AMOUNT},
     {"Filters", "Lomo 2", AMOUNT},
-    {"Filters", "Vintage", AMOUNT, false},
+    {"Filters", "Vintage", AMOUNT, Likeness::Broad},
     {"Filters", "Sepia", AMOUNT},
     {"Filters", "Super Rich", AMOUNT},
     {"Filters", "Red Pop", AMOUNT},
@@ -135,8 +143,11 @@ TEST_P(EveryLook, IsAppliedAsPreviewedAndUndone) {
     ASSERT_EQ(result->size(), original->size());
     const double change = difference(*result, *original);
     EXPECT_GT(change, 0.5);
-    if (GetParam().scalesWithPicture) {
+    if (GetParam().likeness == Likeness::Close) {
         EXPECT_LT(difference(*result, *preview), std::min(change / 3, 4.0));
+    } else if (GetParam().likeness == Likeness::Broad) {
+        EXPECT_LT(difference(*result, *resized(*preview, {20, 15})), std::min(change / 3, 4.0));
+        EXPECT_NEAR(difference(*original, *preview) / change, 1, 0.4);
     }
 
     run("tap @undoButton");
