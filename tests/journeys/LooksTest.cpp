@@ -15,7 +15,7 @@ enum class Likeness {
     Close,
     /// The effect has detail of the size of a pixel, so only its tones and its strength can match.
     Broad,
-    /// The two are meant to differ in strength.
+    /// The two are meant to differ in strength, or the effect is too faint on so small a picture.
     None,
 };
 
@@ -51,7 +51,7 @@ const Tool DISTINCT_TOOLS[]{
     {"Filters", "Awake", AMOUNT},
     {"Filters", "Textures",
      "tap Aged Paper\ntap Coffee Stain\ntap Blending\ntap subtract\nslide 0.9 Strength"},
-    {"Filters", "Noise", "slide 1 Strength", Likeness::Broad},
+    {"Filters", "Noise", "slide 1 Strength", Likeness::None},
     {"Filters", "Vignette", AMOUNT},
     {"Filters", "Emboss", "absent Amount", Likeness::Broad},
     {"Frames", "Colors & Patterns",
@@ -104,6 +104,12 @@ double difference(const Bitmap& picture, const Bitmap& other) {
     return sum / 3 / other.pixels().size();
 }
 
+Ref<Bitmap> shown() {
+    return dynamic_cast<BitmapNode&>(*tools::screen::nodeNamed("picture")).bitmapData()->clone();
+}
+
+using NoiseLook = Journey;
+
 class EveryLook : public Journey, public testing::WithParamInterface<Tool> {
 protected:
     void SetUp() override { start("small-phone"); }
@@ -112,10 +118,6 @@ protected:
         if (!rig().hand().reach(GetParam().tile))
             run(QString("tap ") + GetParam().menu);
         run(QString("tap ") + GetParam().tile);
-    }
-
-    static Ref<Bitmap> shown() {
-        return dynamic_cast<BitmapNode&>(*tools::screen::nodeNamed("picture")).bitmapData()->clone();
     }
 };
 
@@ -152,6 +154,16 @@ TEST_P(EveryLook, IsAppliedAsPreviewedAndUndone) {
 
     run("tap @undoButton");
     EXPECT_EQ(picture()->image(), original->image());
+}
+
+TEST_F(NoiseLook, IsPreviewedAsTheResultLooksAtThatSize) {
+    start("tablet");
+    const auto grey = Bitmap::create({1600, 1200}, Alpha::Opaque, opaque(0x808080));
+    open(*grey);
+    run("tap Filters\ntap Noise\nslide 1 Strength");
+    const auto preview = shown();
+    run("tap Apply");
+    EXPECT_LT(difference(*picture(), *preview), difference(*grey, *preview) / 2);
 }
 
 TEST_P(EveryLookEditor, SurvivesOddPicturesAndBothEndsOfItsSliders) {
