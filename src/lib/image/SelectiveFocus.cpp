@@ -6,6 +6,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resample.h"
 
+#include <QtMath>
+
 #include <cmath>
 
 namespace brimlux::inline lib {
@@ -15,6 +17,8 @@ constexpr int BLUR_PASSES = 3;
 constexpr double COLOR_SHIFT_DEAD_ZONE = 0.1;
 /// The share of a disc's radius that is fully sharp.
 constexpr double SHARP_CORE = 150.0 / 255;
+/// In pixels. A larger disc is drawn at this size and enlarged.
+constexpr double DRAWN_DIAMETER = 256;
 /// The steep rise beside a band: its length as a share of the picture, and the opacity that it reaches.
 constexpr double RAMP_LENGTH = 20.0 / 255;
 constexpr double RAMP_OPACITY = 0.8;
@@ -29,14 +33,17 @@ double opacityBeside(double distance, double room) {
 
 }
 
+// Drawing the gradient costs several times as much as enlarging it, and it is too smooth to lose by that.
 Ref<Bitmap> discMask(QSize size, QPointF centre, double diameter) {
-    auto mask = Bitmap::create(size);
+    const double scale = std::min(DRAWN_DIAMETER / diameter, 1.0);
+    const auto mask = Bitmap::create({qCeil(size.width() * scale), qCeil(size.height() * scale)});
     Graphics shape;
     shape.beginFill(RadialGradientFill{centre, diameter / 2, {{SHARP_CORE, BLACK, 0}, {1, BLACK, 1}}});
-    shape.drawRect(mask->rect());
+    shape.drawRect(QRectF({}, size));
     shape.endFill();
-    shape.drawInto(*mask);
-    return mask;
+    shape.drawInto(*mask, QTransform::fromScale(1.0 * mask->width() / size.width(),
+                                                1.0 * mask->height() / size.height()));
+    return resized(*mask, size);
 }
 
 // A drawn linear gradient will not do: over a tall picture it drifts by more than a hundredth of the height.
