@@ -26,7 +26,6 @@ class Timer final : private Object {
 public:
     explicit Timer(Duration interval) : interval_(interval) {}
 
-    [[nodiscard]] Duration interval() const { return interval_; }
     /// A running timer starts its period anew.
     void setInterval(Duration interval);
 

@@ -63,7 +63,6 @@ public:
     [[nodiscard]] std::optional<Rgb> tint() const { return tint_; }
     void setTint(std::optional<Rgb> tint);
 
-    [[nodiscard]] BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode);
 
     /// The node shows and takes touches only where the mask is opaque. The mask is placed in the node's
@@ -75,7 +74,6 @@ public:
     void setClipRect(std::optional<QRectF> rect);
 
     /// Keeps the rendered node as a bitmap until its content, scale or rotation changes.
-    [[nodiscard]] bool isCached() const { return isCached_; }
     void setCached(bool isCached);
 
     /// While false, touches pass through the node and everything in it.

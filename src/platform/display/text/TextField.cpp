@@ -61,11 +61,6 @@ void TextField::setAutoSize(bool follows) {
         size_ = present;
 }
 
-void TextField::setBackground(std::optional<Rgb> color) {
-    invalidate();
-    background_ = color;
-}
-
 void TextField::setWidth(double width) {
     if (!std::isfinite(width) || width == size_.width())
         return;
@@ -109,8 +104,6 @@ Node::Extents TextField::measure() const {
 
 void TextField::paint(QPainter& painter) const {
     painter.save();
-    if (background_)
-        painter.fillRect(box(), QColor::fromRgb(*background_));
     if (input_ && !isAutoSized_)
         painter.setClipRect(box() | QRectF(0, 0, 1, layout().lines.lineAt(0).height()), Qt::IntersectClip);
     painter.setTransform(textTransform(), true);

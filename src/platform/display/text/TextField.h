@@ -54,8 +54,6 @@ public:
     void setWordWrap(bool wraps);
     /// Makes the height follow the text, and the width too unless the text wraps.
     void setAutoSize(bool follows);
-    /// Fills the rectangle behind the text.
-    void setBackground(std::optional<Rgb> color);
 
     void setWidth(double width) override;
     void setHeight(double height) override;
@@ -121,7 +119,6 @@ private:
     QSizeF size_{100, 100};
     bool wraps_ = false;
     bool isAutoSized_ = false;
-    std::optional<Rgb> background_;
     mutable std::unique_ptr<Layout> layout_;
 
     std::optional<TextInput> input_;
