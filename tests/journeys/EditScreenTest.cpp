@@ -6,6 +6,8 @@
 #include "app/views/EditView.h"
 #include "app/views/ImageView.h"
 #include "driver/Screen.h"
+#include "lib/data/colors/AccentColors.h"
+#include "lib/data/colors/ColorTheme.h"
 #include "support/Journey.h"
 
 namespace brimlux {
@@ -21,6 +23,23 @@ protected:
     EditView& screen() { return rig().context().get<MainView>().editView(); }
     QRectF pictureArea() { return areaOf(screen().imageView().bitmap()); }
 };
+
+TEST_F(EditScreen, TheSelectedTabReadsOnEveryAccent) {
+    EditMenu& menu = screen().editMenu();
+    const TextField& label =
+        dynamic_cast<LabelButton&>(*menu.buttonContainer().children().front()).labelText();
+    ColorTheme::setWhiteMode(true);
+    AccentColors::setCurrentColor(AccentColors::RED);
+    menu.setCurrentType("Edits");
+    EXPECT_EQ(label.format().color, WHITE);
+
+    AccentColors::setCurrentColor(AccentColors::AQUA);
+    ColorTheme::setWhiteMode(false);
+    EXPECT_EQ(label.format().color, BLACK);
+
+    menu.deselectButton();
+    EXPECT_EQ(label.format().color, ColorTheme::TEXT_ALMOST_WHITE);
+}
 
 TEST_F(EditScreen, TheTabsNeedAPictureAndOpenAndCloseTheirStrips) {
     EXPECT_FALSE(rig().hand().reach("Edits"));

@@ -2,6 +2,7 @@
 
 #include "app/menus/EditMenuTypes.h"
 #include "assets/Bitmaps.h"
+#include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
@@ -46,6 +47,7 @@ void EditMenu::build() {
         buttonList_.push_back(tab);
     }
     setToolsEnabled(false);
+    AccentColors::changed().connect(*this, &EditMenu::markCurrentTab);
 }
 
 void EditMenu::setMenuType(const QString& type) {
@@ -55,8 +57,16 @@ void EditMenu::setMenuType(const QString& type) {
 
 void EditMenu::setCurrentType(const QString& type) {
     currentType_ = type;
-    for (const Ref<LabelButton>& tab : buttonList_)
-        tab->setSelected(tab->label() == type);
+    markCurrentTab();
+}
+
+// The theme's text colour is lost on some accents: black on red, near-white on aqua.
+void EditMenu::markCurrentTab() {
+    for (const Ref<LabelButton>& tab : buttonList_) {
+        tab->setSelected(tab->label() == currentType_);
+        ColorTheme::colorTextfield(
+            tab->labelText(), tab->isSelected() ? std::optional(AccentColors::inkColor()) : std::nullopt);
+    }
 }
 
 void EditMenu::setToolsEnabled(bool areEnabled) {

@@ -33,6 +33,7 @@ public:
 private:
     void build() override;
     void setMenuType(const QString& type);
+    void markCurrentTab();
 
     Ref<Node> bg_;
     Ref<Node> topDivider_;

@@ -20,11 +20,6 @@ struct SharedRing {
     Ref<Bitmap> picture = SpriteUtils::draw(*assets::Skins::RadioBg.load());
 };
 
-Rgb legibleOn(Rgb ground) {
-    constexpr int MID_LEVEL = 128;
-    return qGray(ground) < MID_LEVEL ? WHITE : BLACK;
-}
-
 }
 
 void RadioButton::createChildren() {
@@ -37,10 +32,9 @@ void RadioButton::createChildren() {
 // On the highlight the ring would vanish, and with some accents so would the theme's text colour.
 void RadioButton::setSelected(bool isSelected) {
     LabelButton::setSelected(isSelected);
-    const Rgb accent = AccentColors::currentColor();
-    const std::optional<Rgb> ink = isSelected ? std::optional(legibleOn(accent)) : std::nullopt;
+    const std::optional<Rgb> ink = isSelected ? std::optional(AccentColors::inkColor()) : std::nullopt;
     ColorTheme::colorTextfield(labelText(), ink);
-    radioBg_->setTint(ink.value_or(accent));
+    radioBg_->setTint(ink.value_or(AccentColors::currentColor()));
 }
 
 void RadioButton::updateLayout() {

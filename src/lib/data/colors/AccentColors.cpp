@@ -2,6 +2,8 @@
 
 #include "platform/core/Runtime.h"
 
+#include <QRgb>
+
 namespace brimlux::inline lib {
 namespace {
 
@@ -20,6 +22,11 @@ void AccentColors::setCurrentColor(Rgb color) {
     color = rgbOf(color);
     if (std::exchange(runState<AccentState>().color, color) != color)
         changed().emit(color);
+}
+
+Rgb AccentColors::inkColor() {
+    constexpr int MID_LEVEL = 128;
+    return qGray(currentColor()) < MID_LEVEL ? WHITE : BLACK;
 }
 
 Signal<Rgb>& AccentColors::changed() {

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static Rgb currentColor();
     /// The accent swatch of `SharedBitmaps` and every slider follow by themselves.
     static void setCurrentColor(Rgb color);
+    /// Black or white, whichever reads on the accent in force.
+    [[nodiscard]] static Rgb inkColor();
 
     [[nodiscard]] static Signal<Rgb>& changed();
 };
