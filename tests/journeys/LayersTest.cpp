@@ -251,7 +251,7 @@ TEST_F(Layers, CaptionsLandWhereTheyWereLaidWhateverTheZoom) {
 
 TEST_F(Layers, ABubbleFitsItsWordsAndTurnsWithThem) {
     openGround();
-    run("tap Speech\ntap @tile1\nexpect ...\ntap @bubbleText\ntype Congratulations");
+    run("tap Speech\ntap @tile1\nexpect ...\ntap @bubbleText\ntap @bubbleText\ntype Congratulations");
     TextField& words = field("bubbleText");
     EXPECT_EQ(words.text(), "Congratulations");
     EXPECT_EQ(words.numLines(), 1);

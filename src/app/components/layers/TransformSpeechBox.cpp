@@ -21,13 +21,7 @@ void TransformSpeechBox::build() {
     textField_ = imageContainer().add<SpeechTextField>();
     textField_->setText(PLACEHOLDER);
     textField_->changed.connect(*this, &TransformSpeechBox::showHandles);
-
-    TextField& input = textField_->textField();
-    input.setName("bubbleText");
-    input.focusIn.connect(*this, [&input] {
-        if (input.text() == PLACEHOLDER)
-            input.selectAll();
-    });
+    textField_->textField().setName("bubbleText");
 }
 
 void TransformSpeechBox::updateLayout() {
@@ -49,6 +43,8 @@ void TransformSpeechBox::onScroll(const DragStep& step) {
 
 void TransformSpeechBox::onMouseUp() {
     textField_->setText(textField_->text().trimmed());
+    if (textField_->text() == PLACEHOLDER)
+        textField_->textField().selectAll();
     TransformBox::onMouseUp();
     textField_->setVisible(true);
 }
