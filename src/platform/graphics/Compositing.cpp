@@ -20,8 +20,8 @@ using kernels::Row;
 
 /// A turned picture drawn smaller than this is averaged down first; interpolation alone would shimmer.
 constexpr double MIN_INTERPOLATED_SCALE = 0.75;
-/// A turned picture is painted this many rows at a time, into a layer that stays in the cache. With many more,
-/// QPainter would hand each fill to threads of its own, on top of ours.
+/// A turned picture is painted this many rows at a time, into a layer that stays in the cache. With many
+/// more, QPainter would hand each fill to threads of its own, on top of ours.
 constexpr int LAYER_HEIGHT = 8;
 
 /// A rectangle of a bitmap, opened for writing. Rows count from its top.
