@@ -1,5 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <new>
 
 namespace brimlux::inline platform {
@@ -11,6 +13,16 @@ QImage::Format formatFor(Alpha alpha) {
 
 std::uint32_t storedForm(Argb color, Alpha alpha) {
     return alpha == Alpha::Opaque ? opaque(color) : qPremultiply(color);
+}
+
+// A camera's picture gets fresh memory, and touching that 4 KiB at a time costs a good part of its decoding.
+void preferHugePages(QImage& image) {
+    constexpr std::size_t HUGE_PAGE = 2 << 20;
+    constexpr std::size_t WORTHWHILE = 16 * HUGE_PAGE;
+    void* start = image.bits();
+    auto length = static_cast<std::size_t>(image.sizeInBytes());
+    if (length >= WORTHWHILE && std::align(HUGE_PAGE, HUGE_PAGE, start, length))
+        ::madvise(start, length - length % HUGE_PAGE, MADV_HUGEPAGE);
 }
 
 std::size_t pixelCount(const QImage& image) {
@@ -36,6 +48,7 @@ Result<Ref<Bitmap>> Bitmap::tryAllocate(QSize size, Alpha alpha) {
     QImage image = isPossibleSize(size) ? QImage(size, formatFor(alpha)) : QImage();
     if (image.isNull())
         return Error{QString("Cannot make a bitmap of %1 x %2").arg(size.width()).arg(size.height())};
+    preferHugePages(image);
     return std::make_shared<Bitmap>(Key{}, std::move(image));
 }
 
