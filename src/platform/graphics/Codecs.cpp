@@ -73,6 +73,28 @@ Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations 
     return bitmap;
 }
 
+/// The size to decode a picture of `stored` pixels at, before it is turned upright.
+QSize sizeToKeep(QSize stored, QImageIOHandler::Transformations tag, const DecodeOptions& options) {
+    QSize size = options.maxLongSide ? cappedSize(stored, *options.maxLongSide) : stored;
+    if (options.cover && !options.cover->isEmpty()) {
+        const bool quarterTurn =
+            tag == QImageIOHandler::TransformationRotate90 || tag == QImageIOHandler::TransformationRotate270;
+        const QSize cover = quarterTurn ? options.cover->transposed() : *options.cover;
+        // Whole numbers, so that the side that binds comes out exactly at the cover's.
+        const auto scaledUp = [](qint64 side, qint64 numerator, qint64 denominator) {
+            return static_cast<int>(std::max<qint64>((side * numerator + denominator - 1) / denominator, 1));
+        };
+        const bool widthBinds =
+            qint64{cover.width()} * stored.height() >= qint64{cover.height()} * stored.width();
+        const QSize covering =
+            widthBinds ? QSize(cover.width(), scaledUp(stored.height(), cover.width(), stored.width()))
+                       : QSize(scaledUp(stored.width(), cover.height(), stored.height()), cover.height());
+        if (covering.width() < size.width())
+            size = covering;
+    }
+    return size;
+}
+
 }
 
 Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options) {
@@ -91,8 +113,8 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     if (!Bitmap::isPossibleSize(fullSize))
         return Error{"The picture's header is damaged or claims too many pixels"};
 
-    const QSize size = options.maxLongSide ? cappedSize(fullSize, *options.maxLongSide) : fullSize;
     const auto tag = reader.transformation();
+    const QSize size = sizeToKeep(fullSize, tag, options);
     const auto stored = format == "jpeg" ? decodeJpeg(bytes, size) : readWithQt(reader);
     if (!stored)
         return stored.error();

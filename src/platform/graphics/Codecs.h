@@ -12,6 +12,9 @@ struct DecodeOptions {
     /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG is decoded at a half, a quarter
     /// or an eighth of its size where that is enough.
     std::optional<int> maxLongSide{};
+    /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
+    /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.
+    std::optional<QSize> cover{};
 };
 
 /// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a

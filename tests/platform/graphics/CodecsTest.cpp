@@ -83,6 +83,9 @@ TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
         const auto byQt = Bitmap::fromImage(QImage::fromData(file));
         EXPECT_TRUE(std::ranges::equal(decoded(file)->pixels(), byQt->pixels())) << format;
         EXPECT_EQ(decoded(file, {.maxLongSide = 5})->size(), QSize(5, 3)) << format;
+        EXPECT_EQ(decoded(file, {.cover = QSize(4, 4)})->size(), QSize(7, 4)) << format;
+        EXPECT_EQ(decoded(file, {.cover = QSize(12, 4)})->size(), QSize(12, 8)) << format;
+        EXPECT_EQ(decoded(file, {.cover = QSize(30, 4)})->size(), QSize(21, 13)) << "never enlarged";
     }
     EXPECT_THAT(decoded(GIF)->pixels(), testing::ElementsAre(0xFFFF0000, TRANSPARENT));
 
