@@ -10,15 +10,12 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <cmath>
-
 namespace brimlux::host {
 namespace {
 
 constexpr QSize PREFERRED_SIZE(1280, 800);
 constexpr QSize MINIMUM_SIZE(480, 480);
 constexpr int MOUSE_TOUCH_ID = -1;
-constexpr double ZOOM_PER_WHEEL_NOTCH = 1.15;
 
 }
 
@@ -127,8 +124,9 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StageWindow::wheelEvent(QWheelEvent* event) {
-    const double notches = event->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep};
-    input_.zoomAt(toStage(event->position()), std::pow(ZOOM_PER_WHEEL_NOTCH, notches));
+    input_.wheelAt(toStage(event->position()),
+                   QPointF(event->angleDelta()) / QWheelEvent::DefaultDeltasPerStep,
+                   toStage(event->pixelDelta()));
 }
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {

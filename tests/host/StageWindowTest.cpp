@@ -65,6 +65,18 @@ TEST_F(StageWindowTest, TheLeftButtonIsAFingerAndTheRightOneAndTheWheelAreGestur
     EXPECT_GT(scale, 1);
 }
 
+TEST_F(StageWindowTest, TheWheelAndATouchpadScrollWhatLiesUnderThePointer) {
+    std::vector<std::pair<QPointF, QPointF>> heard;
+    surface->on(WheelEvent::SCROLL, *surface, [&](WheelEvent& event) {
+        heard.emplace_back(event.notches, event.pixels);
+        event.stop();
+    });
+    send(QWheelEvent({20, 20}, {20, 20}, {}, {0, -240}, {}, {}, Qt::NoScrollPhase, false));
+    send(QWheelEvent({20, 20}, {20, 20}, {-7, 30}, {-14, 60}, {}, {}, Qt::ScrollUpdate, false));
+    EXPECT_THAT(heard, ElementsAre(std::pair{QPointF(0, -2), QPointF()},
+                                   std::pair{QPointF(-14.0 / 120, 0.5), QPointF(-7, 30)}));
+}
+
 TEST_F(StageWindowTest, KeysAndTheInputMethodReachTheFocusedField) {
     const auto field = stage.add<TextField>();
     field->setInput(TextInput{});

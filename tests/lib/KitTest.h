@@ -42,6 +42,9 @@ protected:
         release();
     }
     void tap(const Node& node) { tap(centreOf(node)); }
+    void wheel(QPointF point, QPointF notches, QPointF pixels = {}) {
+        run_->router.wheelAt(point, notches, pixels);
+    }
 
     [[nodiscard]] static QPointF centreOf(const Node& node) { return node.boundsIn(stage()).center(); }
     [[nodiscard]] static QRectF placeOf(const Node& node) {

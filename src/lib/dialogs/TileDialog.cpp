@@ -61,6 +61,7 @@ void TileDialog::updateLayout() {
     backing_->setGeometry(0, 0, gridWidth, tiles_.empty() ? 0 : tiles_.back()->y() + side);
     scroller_->setGeometry(std::floor((viewWidth() - gridWidth) / 2), PADDING, gridWidth,
                            viewHeight() - 2 * PADDING - buttonHeight());
+    scroller_->setRowPitch(side);
 }
 
 }

@@ -4,8 +4,12 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace brimlux::inline platform {
 namespace {
+
+constexpr double ZOOM_PER_WHEEL_NOTCH = 1.15;
 
 // The plain pictures and shapes of one container count as one surface.
 Ref<Node> clickTarget(const Ref<Node>& pressed, const Ref<Node>& released) {
@@ -72,6 +76,20 @@ void InputRouter::zoomAt(QPointF location, double scale) {
 
 void InputRouter::panFrom(QPointF origin, QPointF offset) {
     nodeAt(origin)->bubble(GestureEvent{GestureEvent::PAN, origin, 1, offset, 0, ++sequence_});
+}
+
+void InputRouter::wheelAt(QPointF location, QPointF notches, QPointF pixels) {
+    if (notches.isNull() && pixels.isNull())
+        return;
+    const Ref<Node> target = nodeAt(location);
+    for (const bool isAcross : {false, true}) {
+        WheelEvent event{WheelEvent::SCROLL, location, notches, pixels, isAcross};
+        target->bubble(event);
+        if (event.isStopped())
+            return;
+    }
+    if (notches.y() != 0)
+        zoomAt(location, std::pow(ZOOM_PER_WHEEL_NOTCH, notches.y()));
 }
 
 bool InputRouter::keyPressed(const KeyStroke& stroke) {

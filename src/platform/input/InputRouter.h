@@ -31,6 +31,9 @@ public:
     /// The mouse's stand-ins for gestures of several fingers.
     void zoomAt(QPointF location, double scale);
     void panFrom(QPointF origin, QPointF offset);
+    /// Scrolls what lies under the pointer (see `WheelEvent`); where nothing scrolls, a turn of the wheel
+    /// toward or away from the user zooms instead.
+    void wheelAt(QPointF location, QPointF notches, QPointF pixels = {});
 
     /// False when nothing took the key.
     bool keyPressed(const KeyStroke& stroke);

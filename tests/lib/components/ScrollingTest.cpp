@@ -52,6 +52,34 @@ TEST_F(ScrollerTest, FollowsASlowFinger) {
     EXPECT_EQ(content->x(), -20);
 }
 
+TEST_F(ScrollerTest, TheWheelMovesARowANotchWithinTheBoundsAndEndsAGlide) {
+    scroller->setRowPitch(200);
+    int drags = 0;
+    scroller->scrollMove.connect(*this, [&] { ++drags; });
+    struct Case {
+        QPointF notches;
+        QPointF pixels;
+        double x;
+    };
+    // A strip that scrolls only sideways takes the usual turn toward the user as a move to the right.
+    for (const Case& each : {Case{{0, -1}, {}, -200}, Case{{0, -3}, {}, -800}, Case{{}, {-0.6, 0}, -800},
+                             Case{{}, {-0.6, 0}, -801}, Case{{-20, 0}, {}, -1500}, Case{{0, 0.5}, {}, -1400},
+                             Case{{0, 9}, {}, 0}}) {
+        wheel({100, 50}, each.notches, each.pixels);
+        EXPECT_EQ(content->x(), each.x) << each.notches.y();
+    }
+    EXPECT_TRUE(isIdle());
+    EXPECT_EQ(drags, 0);
+
+    press({400, 50});
+    moveTo({370, 50});
+    wait(10ms);
+    release();
+    wheel({100, 50}, {0, -1});
+    wait(3s);
+    EXPECT_EQ(content->x(), -230);
+}
+
 class OptionsMenuTest : public KitTest {
 protected:
     OptionsMenuTest() {
@@ -78,6 +106,17 @@ TEST_F(OptionsMenuTest, RowsAreAFingerHighWhateverTheRoom) {
         menu->setHeight(room);
         EXPECT_EQ(placeOf(*menu->buttonList().back()), QRectF(0, 900, 300, 100)) << room;
     }
+}
+
+TEST_F(OptionsMenuTest, TheWheelMovesARowANotchAndLeavesTheTapsAlone) {
+    QStringList heard;
+    menu->changed.connect(*this, [&](const ChangeEvent<QString>& choice) { heard << choice.newValue; });
+    wheel({100, 250}, {0, -2});
+    EXPECT_EQ(menu->container().y(), -200);
+    tap({100, 250});
+    wheel({100, 250}, {0, -20});
+    EXPECT_EQ(menu->container().y(), -502);
+    EXPECT_EQ(heard, QStringList{"e"});
 }
 
 TEST_F(OptionsMenuTest, ATapChoosesAndADragDoesNot) {

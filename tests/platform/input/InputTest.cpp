@@ -99,6 +99,55 @@ TEST_F(InputTest, ADragReportsItsAxesPastTheThresholdAndANodeKeepsItsLimits) {
     EXPECT_EQ(surface->position(), QPointF(30, 0));
 }
 
+TEST_F(InputTest, TheWheelScrollsTheInnermostListAlongItsAxisThenAStripAcrossItAndElseZooms) {
+    // A list that scrolls up and down holds a strip that scrolls sideways; a second strip stands alone.
+    const auto list = stage.add<Container>();
+    const auto strip = list->add<BitmapNode>(Bitmap::create({100, 50}));
+    const auto lone = stage.add<BitmapNode>(Bitmap::create({100, 50}));
+    list->add<BitmapNode>(Bitmap::create({100, 100}))->setY(50);
+    list->setX(300);
+    lone->setPosition(0, 300);
+    std::vector<std::pair<const Node*, QPointF>> scrolled;
+    const auto scroller = [&](const Node& node, bool horizontal, bool vertical) {
+        return [&scrolled, &node, horizontal, vertical](WheelEvent& event) {
+            if (const auto distance = event.scrollFor(horizontal, vertical, 10)) {
+                scrolled.emplace_back(&node, *distance);
+                event.stop();
+            }
+        };
+    };
+    list->on(WheelEvent::SCROLL, owner, scroller(*list, false, true));
+    strip->on(WheelEvent::SCROLL, owner, scroller(*strip, true, false));
+    lone->on(WheelEvent::SCROLL, owner, scroller(*lone, true, false));
+    double scale = 1;
+    ZoomGesture zoom(*surface);
+    zoom.recognized.connect(owner, [&](const GestureEvent& step) { scale *= step.scale; });
+
+    struct Case {
+        QPointF at;
+        QPointF notches;
+        QPointF pixels;
+        const Node* taker;
+        QPointF distance;
+    };
+    for (const Case& each : {
+             Case{{310, 10}, {0, -1}, {}, list.get(), {0, -10}},
+             Case{{310, 10}, {0.5, 0}, {}, strip.get(), {5, 0}},
+             Case{{310, 10}, {0, 1}, {0, 3}, list.get(), {0, 3}},
+             Case{{310, 80}, {-1, 0}, {}, list.get(), {0, -10}},
+             Case{{10, 310}, {0, -2}, {}, lone.get(), {-20, 0}},
+             Case{{10, 310}, {}, {-4, 7}, lone.get(), {-4, 0}},
+         }) {
+        scrolled.clear();
+        input.wheelAt(each.at, each.notches, each.pixels);
+        EXPECT_THAT(scrolled, ElementsAre(std::pair{each.taker, each.distance})) << each.at.y();
+    }
+
+    input.wheelAt({10, 10}, {0, 2});
+    input.wheelAt({10, 10}, {1, 0});
+    EXPECT_DOUBLE_EQ(scale, 1.15 * 1.15);
+}
+
 TEST_F(InputTest, AFieldEditsWholeCharactersAndLosesFocusBeforeAPressElsewhere) {
     const auto field = panel->add<TextField>();
     field->setGeometry(0, 0, 150, 30);

@@ -81,6 +81,7 @@ void ScrollingBitmapGrid::updateLayout() {
     colorBorder_->setSize(side, side);
     moveFrame();
     scroller_->setSize(viewWidth(), viewHeight());
+    scroller_->setRowPitch(side);
     scroller_->tweenInBounds(Duration{});
 }
 

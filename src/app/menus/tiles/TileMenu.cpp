@@ -30,6 +30,11 @@ void TileMenu::build() {
 void TileMenu::updateLayout() {
     bg_->setSize(viewWidth(), viewHeight());
     positionTiles();
+    // A notch of the wheel moves on by a tile.
+    if (!buttonList_.empty()) {
+        const BaseButton& tile = *buttonList_.front();
+        scroller_->setRowPitch(scroller_->scrolls(Qt::Vertical) ? tile.height() : tile.width());
+    }
     scroller_->setSize(viewWidth() - scroller_->x(), viewHeight() - scroller_->y() - LINE);
     scroller_->tweenInBounds(0ms);
 }

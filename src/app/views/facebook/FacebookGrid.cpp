@@ -70,6 +70,7 @@ void FacebookGrid::updateLayout() {
     const int width = numCols * pitch - GAP;
     extent_->setGeometry(0, 0, width, std::max(numRows * pitch - GAP, 1));
     scroller_->setGeometry(std::floor((viewWidth() - width) / 2), 0, width, viewHeight());
+    scroller_->setRowPitch(pitch);
     scroller_->tweenInBounds();
     setClipRect(viewRect());
 }

@@ -1,5 +1,6 @@
 #include "lib/components/scrolling/MaskedTouchScroller.h"
 
+#include "lib/utils/DeviceUtils.h"
 #include "platform/core/Timer.h"
 #include "platform/display/NodeTween.h"
 
@@ -33,6 +34,20 @@ void MaskedTouchScroller::Axis::drag(double delta) {
     if (overshoot() * step < 0)
         step = std::trunc(step * RESISTANCE);
     setOffset(offset() - step);
+}
+
+void MaskedTouchScroller::Axis::scrollBy(double distance) {
+    if (!isOn || distance == 0)
+        return;
+    slide_.pause();
+    velocity = 0;
+    double step = 0;
+    unspentDelta_ = std::modf(unspentDelta_ - distance, &step);
+    const double rest = std::clamp(offset() - step, maxScroll, 0.0);
+    // Content that has come to a bound rests exactly there.
+    if (rest != offset() - step)
+        unspentDelta_ = 0;
+    setOffset(rest);
 }
 
 void MaskedTouchScroller::Axis::glide() {
@@ -80,6 +95,7 @@ void MaskedTouchScroller::build() {
     dragListener_.scrollPress.connect(*this, [this] { glideListener_.disconnect(); });
     dragListener_.scrollMove.connect(*this, &MaskedTouchScroller::onMove);
     dragListener_.scrollRelease.connect(*this, &MaskedTouchScroller::onRelease);
+    on(WheelEvent::SCROLL, *this, &MaskedTouchScroller::onWheel);
 }
 
 void MaskedTouchScroller::setScroll(bool horizontal, bool vertical) {
@@ -127,6 +143,18 @@ void MaskedTouchScroller::onRelease() {
         glideListener_ = everyFrame(*this, &MaskedTouchScroller::glide);
     }
     scrollingEnd_ = after(SCROLLING_LINGERS, *this, [this] { isScrolling_ = false; });
+}
+
+// Not a drag: it neither glides on nor tells the listeners of `scrollMove`, so a pending tap stays.
+void MaskedTouchScroller::onWheel(WheelEvent& event) {
+    const auto distance =
+        event.scrollFor(axes_[0].isOn, axes_[1].isOn, rowPitch_.value_or(DeviceUtils::hitSize()));
+    if (!distance)
+        return;
+    event.stop();
+    glideListener_.disconnect();
+    axes_[0].scrollBy(distance->x());
+    axes_[1].scrollBy(distance->y());
 }
 
 void MaskedTouchScroller::glide() {

@@ -4,13 +4,15 @@
 #include "lib/view/SizableView.h"
 #include "platform/core/Tween.h"
 #include "platform/input/DragScrollListener.h"
+#include "platform/input/InputEvents.h"
 
 #include <array>
 
 namespace brimlux::inline lib {
 
 /// A window on larger content, which follows the finger, resists beyond its bounds, glides on after a flick
-/// and slides back. The content's position is the scroll position.
+/// and slides back. The wheel moves it a row a notch, within its bounds. The content's position is the
+/// scroll position.
 class MaskedTouchScroller : public SizableView {
 public:
     explicit MaskedTouchScroller(Ref<Node> target, bool scrollVertical = true, bool scrollHorizontal = true,
@@ -18,10 +20,17 @@ public:
 
     /// Note the order, which is not the constructor's.
     void setScroll(bool horizontal, bool vertical);
+    /// Whether the content moves that way.
+    [[nodiscard]] bool scrolls(Qt::Orientation orientation) const {
+        return axes_[orientation == Qt::Horizontal ? 0 : 1].isOn;
+    }
     /// Whether the content is clipped to the view.
     void setUseMask(bool useMask);
     /// Measured in place of the content.
     void setBoundsSprite(const Ref<Node>& node) { boundsSprite_ = node; }
+    /// How far a notch of the wheel moves the content: the pitch of its rows or tiles. A finger's height
+    /// until it is set.
+    void setRowPitch(double pixels) { rowPitch_ = pixels; }
 
     /// The lowest x and y that the content may rest at; never above 0.
     [[nodiscard]] double maxScrollX() const { return axes_[0].maxScroll; }
@@ -50,6 +59,8 @@ private:
         /// How far the content lies beyond its bounds: positive past the start, negative past the end.
         [[nodiscard]] double overshoot() const;
         void drag(double delta);
+        /// Moves the content by `distance` at once, but no further than its bounds, and ends any momentum.
+        void scrollBy(double distance);
         /// One frame of momentum.
         void glide();
         void slideBack(Duration duration);
@@ -72,10 +83,12 @@ private:
 
     void onMove(const DragStep& step);
     void onRelease();
+    void onWheel(WheelEvent& event);
     void glide();
 
     Ref<Node> content_;
     WeakRef<Node> boundsSprite_;
+    std::optional<double> rowPitch_;
     DragScrollListener dragListener_;
     std::array<Axis, 2> axes_;
     bool usesMask_;
