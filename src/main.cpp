@@ -1,11 +1,14 @@
 #include "app/Brimlux.h"
 #include "host/ClockDriver.h"
+#include "host/CommandLine.h"
 #include "host/DesktopDevice.h"
 #include "host/StageWindow.h"
+#include "host/WindowPlacement.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QRandomGenerator>
 
 int main(int argc, char** argv) {
@@ -20,9 +23,10 @@ int main(int argc, char** argv) {
     host::ClockDriver clockDriver(runtime.clock());
     Stage& stage = Stage::current();
     host::StageWindow window(stage);
+    host::WindowPlacement placement(window);
     host::DesktopDevice device(window);
 
-    stage.add<app::Brimlux>();
+    stage.add<app::Brimlux>(host::launchUrlOf(QApplication::arguments(), QDir::currentPath()));
     window.show();
     const int status = QApplication::exec();
 

@@ -15,6 +15,9 @@ namespace brimlux::host {
 namespace {
 
 constexpr int JPEG_QUALITY = 95;
+// A mail program that still runs by then has opened its composer; one that finds no way to send fails at
+// once.
+constexpr Duration COMPOSER_PATIENCE = 3s;
 // A mail program reads an attachment only when the mail is sent, which may be after this run has ended.
 constexpr int DAYS_TO_KEEP_ATTACHMENTS = 7;
 
@@ -52,15 +55,41 @@ DesktopSharing::DesktopSharing() : mailProgram_(QStandardPaths::findExecutable("
 
 void DesktopSharing::composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
                                  Callback<MailOutcome> ended) {
-    const Result<> opened = openComposer(subject, body, attachment);
-    if (!opened)
-        TRACE << "[Mail] " << opened.error().message;
-    after(0ms, *this,
-          [ended, outcome = opened ? MailOutcome::Saved : MailOutcome::Failed] { ended(outcome); });
+    // Reported once: by the program's end, or by its still running after a while.
+    const auto report = [ended = std::make_shared<Callback<MailOutcome>>(std::move(ended))](
+                            MailOutcome outcome) { std::exchange(*ended, {})(outcome); };
+    const Result<QStringList> arguments = mailArguments(subject, body, attachment);
+    if (!arguments) {
+        TRACE << "[Mail] " << arguments.error().message;
+        after(0ms, *this, [report] { report(MailOutcome::Failed); });
+        return;
+    }
+    // Owned here, and not detached, so that a program that finds no way to send a mail is heard of.
+    auto* program = new QProcess(&programs_);
+    program->setStandardOutputFile(QProcess::nullDevice());
+    program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(program, &QProcess::finished, program,
+                     [program, report](int status, QProcess::ExitStatus exit) {
+                         const bool isOpen = exit == QProcess::NormalExit && status == 0;
+                         if (!isOpen)
+                             TRACE << "[Mail] " << program->program() << " ended with " << status;
+                         report(isOpen ? MailOutcome::Saved : MailOutcome::Failed);
+                         program->deleteLater();
+                     });
+    QObject::connect(program, &QProcess::errorOccurred, program,
+                     [program, report](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         TRACE << "[Mail] Cannot start " << program->program();
+                         report(MailOutcome::Failed);
+                         program->deleteLater();
+                     });
+    after(COMPOSER_PATIENCE, *this, [report] { report(MailOutcome::Saved); });
+    program->start(mailProgram_, *arguments);
 }
 
-Result<> DesktopSharing::openComposer(const QString& subject, const QString& body,
-                                      const Bitmap& attachment) const {
+Result<QStringList> DesktopSharing::mailArguments(const QString& subject, const QString& body,
+                                                  const Bitmap& attachment) {
     const Result<QString> path = writeAttachment(attachment);
     if (!path)
         return path.error();
@@ -70,10 +99,7 @@ Result<> DesktopSharing::openComposer(const QString& subject, const QString& bod
         arguments << "--subject" << subject;
     if (!body.isEmpty())
         arguments << "--body" << body;
-    // Detached: it may run for as long as the mail program does.
-    if (!QProcess::startDetached(mailProgram_, arguments))
-        return Error{"Cannot start " + mailProgram_};
-    return {};
+    return arguments;
 }
 
 }

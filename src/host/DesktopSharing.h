@@ -3,6 +3,8 @@
 #include "platform/device/SocialSharing.h"
 #include "platform/net/graph/GraphFacebookFacility.h"
 
+#include <QObject>
+
 namespace brimlux::host {
 
 /// Sharing on the desktop: mail through `xdg-email`, and Facebook through the Graph client.
@@ -11,16 +13,20 @@ public:
     DesktopSharing();
 
     [[nodiscard]] bool canComposeMail() const override { return !mailProgram_.isEmpty(); }
-    /// A composer that opens is reported as saved: nobody can know whether the mail was sent.
+    /// A composer that opens is reported as saved: nobody can know whether the mail was sent. A program that
+    /// cannot start, or ends in failure, is reported as failed.
     void composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
                      Callback<MailOutcome> ended) override;
 
     [[nodiscard]] FacebookFacility& facebook() override { return facebook_; }
 
 private:
-    Result<> openComposer(const QString& subject, const QString& body, const Bitmap& attachment) const;
+    static Result<QStringList> mailArguments(const QString& subject, const QString& body,
+                                             const Bitmap& attachment);
 
     QString mailProgram_;
+    /// The mail programs that are still running.
+    QObject programs_;
     GraphFacebookFacility facebook_;
 };
 

@@ -13,7 +13,6 @@
 namespace brimlux::host {
 namespace {
 
-constexpr QSize PREFERRED_SIZE(1280, 800);
 constexpr QSize MINIMUM_SIZE(480, 480);
 constexpr int MOUSE_TOUCH_ID = -1;
 
@@ -28,7 +27,6 @@ StageWindow::StageWindow(Stage& stage)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumSize(MINIMUM_SIZE);
-    resize(PREFERRED_SIZE.boundedTo(screen()->availableSize()));
     fitStage();
 
     // Queued, so that all the changes of one turn are rendered together.

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace brimlux::host {
 namespace {
@@ -24,35 +23,64 @@ private:
     QByteArray before_;
 };
 
-TEST(MailTest, TheMailProgramGetsThePictureAndTheTextsAsTheyAre) {
+class MailTest : public testing::Test {
+protected:
+    /// Installs a mail program of that body as the only one on the path.
+    void install(const QString& script) {
+        ASSERT_TRUE(replaceFile(program, "#!/bin/sh\n" + script.toUtf8()));
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
     Runtime runtime;
     const QTemporaryDir folder;
-    const ScopedVariable path("PATH", folder.path());
-    const ScopedVariable cache("XDG_CACHE_HOME", folder.path());
-    EXPECT_FALSE(DesktopSharing().canComposeMail());
-
+    const ScopedVariable path{"PATH", folder.path()};
+    const ScopedVariable cache{"XDG_CACHE_HOME", folder.path()};
     const QString program = folder.filePath("xdg-email");
-    ASSERT_TRUE(replaceFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" end >\"$0.log\"\n"));
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+};
+
+TEST_F(MailTest, TheMailProgramGetsThePictureAndTheTextsAsTheyAre) {
+    EXPECT_FALSE(DesktopSharing().canComposeMail());
+    install("printf '%s\\n' \"$@\" end >\"$0.log\"\n");
     DesktopSharing sharing;
-    std::optional<SocialSharing::MailOutcome> outcome;
     const QString subject = "Look; $(exit) 'here'";
+    std::optional<SocialSharing::MailOutcome> outcome;
     sharing.composeMail(subject, {}, *Bitmap::create({40, 30}),
                         {sharing, [&](SocialSharing::MailOutcome ended) { outcome = ended; }});
-    runtime.clock().advance(1ms);
+    test::processEventsUntil([&] { return outcome.has_value(); });
     EXPECT_EQ(outcome, SocialSharing::MailOutcome::Saved);
 
-    QStringList arguments;
-    QTimer polling;
-    polling.start(10ms);
-    test::processEventsUntil([&] {
-        if (const Result<QByteArray> log = readFile(program + ".log"))
-            arguments = QString(*log).split('\n', Qt::SkipEmptyParts);
-        return arguments.contains("end");
-    });
+    const QStringList arguments = QString(*readFile(program + ".log")).split('\n', Qt::SkipEmptyParts);
     ASSERT_THAT(arguments,
                 testing::ElementsAre("--utf8", "--attach", testing::_, "--subject", subject, "end"));
     EXPECT_EQ((*decodePicture(*readFile(arguments[2])))->size(), QSize(40, 30));
+}
+
+TEST_F(MailTest, AProgramThatFailsOrCannotStartIsAFailureAndOneThatKeepsRunningHasOpened) {
+    using enum SocialSharing::MailOutcome;
+    install("echo 'no method available' >&2\nexit 3\n");
+    DesktopSharing failing;
+    std::optional<SocialSharing::MailOutcome> outcome;
+    const auto compose = [&](DesktopSharing& sharing) {
+        outcome.reset();
+        sharing.composeMail({}, {}, *Bitmap::create({4, 3}),
+                            {sharing, [&](SocialSharing::MailOutcome ended) { outcome = ended; }});
+    };
+    compose(failing);
+    test::processEventsUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, Failed);
+
+    QFile::remove(program);
+    compose(failing);
+    test::processEventsUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, Failed);
+
+    install("exec sleep 60\n");
+    DesktopSharing waiting;
+    compose(waiting);
+    runtime.clock().advance(2900ms);
+    EXPECT_FALSE(outcome);
+    runtime.clock().advance(100ms);
+    EXPECT_EQ(outcome, Saved);
 }
 
 }

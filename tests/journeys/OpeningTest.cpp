@@ -142,5 +142,19 @@ TEST_F(Opening, TakesAPathOrAFileUrlAndIgnoresOneThatNamesNothing) {
     EXPECT_EQ(picture()->width(), 32);
 }
 
+TEST_F(Opening, ThePictureNamedAtLaunchOpensOverTheRestoredOne) {
+    start("desktop");
+    open(*photograph());
+    prepareRestart();
+    rig().launch(fileOf("launched.jpg", markedJpeg(1)));
+    EXPECT_EQ(picture()->size(), QSize(64, 32));
+    EXPECT_EQ(model().historyList().size(), 1);
+
+    prepareRestart();
+    rig().launch(inHome("missing.jpg"));
+    run("absent Woops");
+    EXPECT_EQ(picture()->size(), QSize(64, 32));
+}
+
 }
 }

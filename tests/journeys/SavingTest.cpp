@@ -1,5 +1,6 @@
 #include "app/MainModel.h"
 #include "app/MainView.h"
+#include "driver/Screen.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
@@ -48,6 +49,15 @@ protected:
             "\ntap Location\ntap Browse\ntap Ok");
     }
 
+    /// The file that "Save Complete" names, read as the user would, "~" as the home.
+    QString namedFile() {
+        const QString lead = "find your image in ";
+        const QStringList named = tools::screen::texts().filter(lead);
+        EXPECT_EQ(named.size(), 1);
+        const QString path = named.value(0).section(lead, 1);
+        return path.startsWith("~/") ? device().folders().user + path.mid(1) : path;
+    }
+
     int newSaves() { return model().settings().numSaves - savesBefore_; }
     static bool isBusy() { return app::MainView::instance().isLoading(); }
 
@@ -57,24 +67,25 @@ private:
 
 TEST_F(Saving, APresetTakesEachPlatformsRouteAndTheDialogNamesThePlace) {
     const struct {
-        const char *device, *folder, *name, *content, *place;
+        const char *device, *folder, *name, *content;
         bool isIndexed;
     } routes[]{
-        {"small-phone", "Documents/Brimlux", R"(/Brimlux-[0-9A-F]{32}\.jpg$)", "jpeg 800x600",
-         "/Documents/Brimlux", true},
-        {"iphone", "Photos", "", "png 800x600", "in  your Camera Roll.", false},
-        {"playbook", "Desktop/Images", R"(/Brimlux-[0-9A-F]{32}\.png$)", "png 800x600",
-         "/Desktop/Images/Brimlux-", false},
-        {"desktop", "Desktop/Images", R"(/Brimlux-[0-9A-F]{32}\.png$)", "png 800x600",
-         "/Desktop/Images/Brimlux-", false},
+        {"small-phone", "Documents/Brimlux", R"(/Brimlux-[0-9A-F]{32}\.jpg$)", "jpeg 800x600", true},
+        {"iphone", "Photos", "", "png 800x600", false},
+        {"playbook", "Desktop/Images", R"(/Brimlux-[0-9A-F]{32}\.png$)", "png 800x600", false},
+        {"desktop", "Desktop/Images", R"(/Brimlux-[0-9A-F]{32}\.png$)", "png 800x600", false},
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.device);
         startOnSaveScreen(route.device);
         const QImage before = picture()->image();
-        run(QString("tap Save\ntap Low\nexpect Save Complete\nexpect ") + route.place);
+        run("tap Save\ntap Low\nexpect Save Complete");
 
         const QString file = savedIn(route.folder);
+        if (*route.name)
+            EXPECT_EQ(namedFile(), file);
+        else
+            run("expect find your image in  your Camera Roll.");
         EXPECT_TRUE(file.contains(QRegularExpression(route.name)));
         EXPECT_EQ(contentOf(file), route.content);
         EXPECT_EQ(device().log("indexed"), route.isIndexed ? QStringList{file} : QStringList{});
@@ -126,10 +137,34 @@ TEST_F(Saving, ACustomSizeFollowsTheLockAndCountsWhileStillBeingTyped) {
     EXPECT_EQ(contentOf(locked), "jpeg 120x90");
     EXPECT_EQ(device().log("indexed"), QStringList{locked});
 
-    run("expect " + locked.right(31) + "\ntap Ok\ntap Save\ntap Custom\ntap @lockIcon");
-    run("tap @widthText\ntype 3\ntap @heightText\ntype 333\ntap Location\ntap /sd/Brimlux/\ntap Ok");
-    EXPECT_EQ(contentOf(savedIn("Desktop/Brimlux")), "jpeg 10x333");
-    run("expect find your image in /Desktop/Brimlux/Brimlux-");
+    EXPECT_EQ(namedFile(), locked);
+
+    run("tap Ok\ntap Save\ntap Custom\ntap @lockIcon");
+    run("tap @widthText\ntype 3\ntap @heightText\ntype 333\ntap Ok");
+    EXPECT_EQ(contentOf(namedFile()), "jpeg 10x333");
+}
+
+TEST_F(Saving, EveryLocationIsARealFolderAndSaveCompleteNamesTheFileWritten) {
+    const struct {
+        const char* device;
+        QString folders[2];
+    } devices[]{{"desktop", {"Desktop/Images", "Desktop/Brimlux"}},
+                {"phone", {"DCIM/Camera", "Desktop/Brimlux"}},
+                {"playbook", {"camera", "Desktop/Brimlux"}}};
+    for (const auto& [name, folders] : devices) {
+        SCOPED_TRACE(name);
+        startOnSaveScreen(name);
+        for (const QString& folder : folders) {
+            run("tap Save\ntap Custom\ntap @widthText\ntype 40\ntap Location\ntap ~/" + folder +
+                "/\nexpect Location: ~/" + folder + "/Brimlux-\ntap Ok\nexpect Save Complete");
+            EXPECT_EQ(namedFile(), savedIn(folder));
+            EXPECT_EQ(contentOf(namedFile()), "jpeg 40x30");
+            run("tap Ok");
+        }
+        saveCustomAs(inHome("Photos/chosen.png"));
+        run("expect find your image in ~/Photos/chosen.png");
+        EXPECT_EQ(contentOf(namedFile()), "png 40x30");
+    }
 }
 
 TEST_F(Saving, TheSizeListShowsItsLastChoiceOrEndsInTheMiddleOfARow) {
@@ -209,7 +244,8 @@ TEST_F(Saving, TheThinnestPicturesSave) {
 TEST_F(Saving, CancellingAnyDialogWritesNothing) {
     startOnSaveScreen("desktop");
     run("tap Save\nexpect Custom...\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
-    run("expect Location: Camera Roll\ntap Location\ntap Cancel\nabsent Save Location\ntap Cancel");
+    run("expect Location: ~/Desktop/Images/Brimlux-\ntap Location\ntap Cancel\nabsent Save Location\ntap "
+        "Cancel");
     run("tap Save\ntap Custom\ntap Location\nback\nabsent Quality\ntap @backButton");
 
     EXPECT_EQ(model().currentView(), app::ViewTypes::Edit);

@@ -135,9 +135,8 @@ TEST_F(Settings, TheRateAndContactRowsOpenTheirLinks) {
     EXPECT_THAT(device().log("link"), IsEmpty());
 
     run("tap Rate Brimlux\ntap Contact Us");
-    EXPECT_THAT(device().log("link"), ElementsAre("market://details?id=org.example.brimlux",
-                                                  ResultOf([](const QString& link) { return QUrl(link); },
-                                                           QUrl("mailto: help@example.org"))));
+    EXPECT_THAT(device().log("link"),
+                ElementsAre("market://details?id=org.example.brimlux", "mailto:help@example.org"));
     EXPECT_THAT(device().log("pageview").filter("settings-"), SizeIs(2));
 
     const QStringList shown = screen::texts();

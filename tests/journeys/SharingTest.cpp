@@ -49,13 +49,14 @@ TEST_F(SharingTest, EachChannelHandsThePictureAndItsTextsToTheDevice) {
     }
 }
 
-TEST_F(SharingTest, OnlyAMailThatWasSentCountsAsAShare) {
+TEST_F(SharingTest, OnlyAMailThatWasSentCountsAsAShareAndOnlyOneThatFailedIsExplained) {
     using enum SocialSharing::MailOutcome;
     startOnSaveScreen();
     for (const auto outcome : {Saved, Canceled, Failed, Sent}) {
         device().sharing.mailOutcome = outcome;
         run("tap Email");
         EXPECT_EQ(device().log("pageview").count("//share-email"), outcome == Sent ? 1 : 0);
+        run(outcome == Failed ? "expect open your mail program\ntap Ok" : "absent Error");
     }
 }
 

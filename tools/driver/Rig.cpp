@@ -48,8 +48,8 @@ Rig::~Rig() {
     Stage::current().close();
 }
 
-void Rig::launch() {
-    app_ = Stage::current().add<app::Brimlux>();
+void Rig::launch(const QString& launchUrl) {
+    app_ = Stage::current().add<app::Brimlux>(launchUrl);
     while (!app_->context())
         wait(FRAME_INTERVAL);
     settle();

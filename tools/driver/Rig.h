@@ -30,8 +30,8 @@ public:
     Rig& operator=(const Rig&) = delete;
     ~Rig();
 
-    /// Starts the app and lets the pace pass.
-    void launch();
+    /// Starts the app, with the path or file URL of a picture to open or none, and lets the pace pass.
+    void launch(const QString& launchUrl = {});
 
     /// Lets time pass frame by frame. The clock waits a moment for requests on the network.
     void wait(Duration span);

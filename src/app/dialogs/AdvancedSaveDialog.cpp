@@ -47,7 +47,7 @@ void AdvancedSaveDialog::createChildren() {
     qualitySlider_ = add<Slider>(1, Strings::SAVE_QUALITY);
     locationButton_ = add<ComboBoxButton>();
     locationButton_->clicked.connect(*this, &AdvancedSaveDialog::askForLocation);
-    chooseCameraRoll();
+    chooseFolder(pictureFolder());
 }
 
 SaveImageOptions AdvancedSaveDialog::options() const {
@@ -59,7 +59,7 @@ void AdvancedSaveDialog::askForLocation() {
     const auto list = make<OptionsDialog>(
         DeviceUtils::dialogWidth(),
         std::min<double>(LOCATION_LIST_ROWS * DeviceUtils::hitSize(), viewHeight()), Strings::SAVE_LOCATION,
-        QStringList{Strings::CAMERA_ROLL, Strings::BRIMLUX_FOLDER, Strings::BROWSE_FOR_FOLDER});
+        QStringList{folderLabel(pictureFolder()), folderLabel(brimluxFolder()), Strings::BROWSE_FOR_FOLDER});
     list->setButtons({Strings::CANCEL});
     list->revealOptions();
     list->buttonClicked.connect(*this, [this, &shown = *list](const ButtonEvent& answer) {
@@ -70,29 +70,39 @@ void AdvancedSaveDialog::askForLocation() {
 }
 
 void AdvancedSaveDialog::chooseLocation(const QString& option) {
-    const QString desktop = Device::current().folders().desktop;
-    if (option == Strings::CAMERA_ROLL) {
-        chooseCameraRoll();
-    } else if (option == Strings::BRIMLUX_FOLDER) {
-        const QString belowDesktop = "/Brimlux/" + uniqueName_;
-        setLocation(desktop + belowDesktop, belowDesktop);
-    } else if (option == Strings::BROWSE_FOR_FOLDER) {
+    for (const QString& folder : {pictureFolder(), brimluxFolder()}) {
+        if (option == folderLabel(folder))
+            return chooseFolder(folder);
+    }
+    if (option == Strings::BROWSE_FOR_FOLDER) {
         const auto onChosen = [this](const std::optional<QString>& file) {
             if (file)
-                setLocation(file, file->section('/', -2));
+                setLocation(*file);
         };
-        Device::current().browseForSave("Save Image", desktop + '/' + uniqueName_, {*this, onChosen});
+        Device::current().browseForSave("Save Image", Device::current().folders().desktop + '/' + uniqueName_,
+                                        {*this, onChosen});
     }
 }
 
-void AdvancedSaveDialog::chooseCameraRoll() {
-    const std::optional<QString> folder = DeviceUtils::cameraRoll();
-    setLocation(folder ? std::optional(*folder + '/' + uniqueName_) : std::nullopt, "Camera Roll");
+void AdvancedSaveDialog::chooseFolder(const QString& folder) {
+    setLocation(folder + '/' + uniqueName_);
 }
 
-void AdvancedSaveDialog::setLocation(std::optional<QString> file, const QString& shownAs) {
-    file_ = std::move(file);
-    locationButton_->setLabel("Location: " + shownAs);
+void AdvancedSaveDialog::setLocation(const QString& file) {
+    file_ = file;
+    locationButton_->setLabel("Location: " + DeviceUtils::shownPath(file));
+}
+
+QString AdvancedSaveDialog::pictureFolder() {
+    return DeviceUtils::cameraRoll().value_or(ImageWriter::imagesFolder());
+}
+
+QString AdvancedSaveDialog::brimluxFolder() {
+    return Device::current().folders().desktop + "/Brimlux";
+}
+
+QString AdvancedSaveDialog::folderLabel(const QString& folder) {
+    return DeviceUtils::shownPath(folder) + '/';
 }
 
 // From the buttons upwards; the size fields take what room is left.

@@ -12,7 +12,8 @@ namespace brimlux::app {
 
 class SizeFields;
 
-/// Asks for an exact size and, except on iOS, for the JPEG quality and the file to write.
+/// Asks for an exact size and, except on iOS, for the JPEG quality and the file to write. Every location that
+/// it offers or shows is a real path, and a JPEG by default, so that the quality always applies.
 class AdvancedSaveDialog final : public TitleDialog {
 public:
     explicit AdvancedSaveDialog(QSize pictureSize);
@@ -27,8 +28,12 @@ private:
     void build() override;
     void askForLocation();
     void chooseLocation(const QString& option);
-    void chooseCameraRoll();
-    void setLocation(std::optional<QString> file, const QString& shownAs);
+    void chooseFolder(const QString& folder);
+    void setLocation(const QString& file);
+    /// The camera's folder, or where the presets go on a device without one.
+    [[nodiscard]] static QString pictureFolder();
+    [[nodiscard]] static QString brimluxFolder();
+    [[nodiscard]] static QString folderLabel(const QString& folder);
 
     QSize pictureSize_;
     QString uniqueName_;

@@ -15,8 +15,6 @@ inline const QString SEND = "Send";
 
 inline const QString SAVE_QUALITY = "Quality";
 inline const QString SAVE_LOCATION = "Save Location";
-inline const QString CAMERA_ROLL = "/sd/DCIM/ - (Camera Roll)";
-inline const QString BRIMLUX_FOLDER = "/sd/Brimlux/";
 inline const QString BROWSE_FOR_FOLDER = "Browse...";
 
 inline const QString GALLERY = "Gallery";

@@ -135,6 +135,14 @@ std::optional<QString> DeviceUtils::cameraRoll() {
     return std::nullopt;
 }
 
+QString DeviceUtils::shownPath(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const QString home = QDir::cleanPath(Device::current().folders().user);
+    if (home.isEmpty() || home == "/" || !(clean == home || clean.startsWith(home + '/')))
+        return clean;
+    return '~' + clean.mid(home.size());
+}
+
 QUrl DeviceUtils::getAndroidMarketURL(const QString& packageId) {
     return storeLink("market://details?id=", packageId);
 }

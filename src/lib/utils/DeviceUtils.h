@@ -53,6 +53,8 @@ public:
 
     /// The camera's folder, on the devices that have one.
     [[nodiscard]] static std::optional<QString> cameraRoll();
+    /// A path as the user can find it: whole, with the home folder written "~".
+    [[nodiscard]] static QString shownPath(const QString& path);
 
     /// Store pages. An address is empty while its id, or its host in the `BuildSettings`, is.
     [[nodiscard]] static QUrl getAndroidMarketURL(const QString& packageId);

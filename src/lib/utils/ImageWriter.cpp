@@ -9,10 +9,6 @@
 namespace brimlux::inline lib {
 namespace {
 
-// How much of the end of a file's URL the user is shown, in characters.
-constexpr int TARGET_NAME_LENGTH = 31;
-constexpr int DESKTOP_NAME_LENGTH = 100;
-
 QString endingOf(const QString& path) {
     return path.section('/', -1).section('.', 1).section('.', -1).toLower();
 }
@@ -28,12 +24,6 @@ QString withTruthfulEnding(const QString& path) {
     return longer;
 }
 
-// A name that the cut falls in is kept whole: "ktop/Brimlux" is no place that anyone could find.
-QString urlTail(const QString& path, int length) {
-    const QString url = QUrl::fromLocalFile(path).toString();
-    return url.size() > length ? url.mid(url.lastIndexOf('/', -length)) : url;
-}
-
 Result<> writeEncoded(const Result<QByteArray>& bytes, const QString& path) {
     return bytes ? replaceFile(path, *bytes) : bytes.error();
 }
@@ -46,8 +36,9 @@ Result<> writeToGallery(const Bitmap& picture, const QString& path, int quality)
     return written;
 }
 
-Result<QString> naming(const QString& place, const Result<>& written) {
-    return written ? Result<QString>(place) : written.error();
+// The file itself, so that every kind of save names its place the same way.
+Result<QString> naming(const QString& path, const Result<>& written) {
+    return written ? Result<QString>(DeviceUtils::shownPath(path)) : written.error();
 }
 
 }
@@ -57,16 +48,17 @@ void ImageWriter::write(const Bitmap& picture, const std::optional<QString>& tar
     Device& device = Device::current();
     if (target) {
         const QString path = withTruthfulEnding(*target);
-        done(naming(urlTail(path, TARGET_NAME_LENGTH), writeToGallery(picture, path, quality)));
+        done(naming(path, writeToGallery(picture, path, quality)));
     } else if (DeviceUtils::onAndroid() || DeviceUtils::onAmazon()) {
         const QString path = productFolder_ + '/' + uniqueBaseName() + ".jpg";
-        done(naming(productFolder_, writeToGallery(picture, path, BEST_QUALITY)));
+        done(naming(path, writeToGallery(picture, path, BEST_QUALITY)));
     } else if (PhotoLibrary* library = device.photoLibrary()) {
-        library->add(picture,
-                     {*this, [done](const Result<>& added) { done(naming(" your Camera Roll.", added)); }});
+        library->add(picture, {*this, [done](const Result<>& added) {
+                                   done(added ? Result<QString>(" your Camera Roll.") : added.error());
+                               }});
     } else {
-        const QString path = device.folders().desktop + "/Images/" + uniqueBaseName() + ".png";
-        done(naming(urlTail(path, DESKTOP_NAME_LENGTH), writePNG(picture, path)));
+        const QString path = imagesFolder() + '/' + uniqueBaseName() + ".png";
+        done(naming(path, writePNG(picture, path)));
     }
 }
 
@@ -76,6 +68,10 @@ Result<> ImageWriter::writePNG(const Bitmap& picture, const QString& path) {
 
 Result<> ImageWriter::writeJPG(const Bitmap& picture, const QString& path, int quality) {
     return writeEncoded(encodeJpeg(picture, quality), path);
+}
+
+QString ImageWriter::imagesFolder() {
+    return Device::current().folders().desktop + "/Images";
 }
 
 QString ImageWriter::uniqueBaseName(int numDigits) {

@@ -13,7 +13,7 @@ class ImageWriter final : public Object {
 public:
     static constexpr int BEST_QUALITY = 100;
 
-    /// Carries the words that tell the user where the picture went.
+    /// Carries the words that tell the user where the picture went: the file's path, or the photo library.
     using Completion = Callback<const Result<QString>&>;
 
     /// `productFolder` is where pictures go on Android.
@@ -26,6 +26,10 @@ public:
 
     static Result<> writePNG(const Bitmap& picture, const QString& path);
     static Result<> writeJPG(const Bitmap& picture, const QString& path, int quality);
+
+    /// Where a picture goes without a target on a device that has neither a product folder nor a photo
+    /// library.
+    [[nodiscard]] static QString imagesFolder();
 
     /// "Brimlux-" and that many random hexadecimal digits, at most 32.
     [[nodiscard]] static QString uniqueBaseName(int numDigits = 32);

@@ -58,6 +58,18 @@ TEST_F(DeviceUtilsTest, RecognisesTheDeviceUnlessTheBuildNamesIt) {
     EXPECT_TRUE(DeviceUtils::onAmazon());
 }
 
+TEST_F(DeviceUtilsTest, ShowsAPathWholeWithTheHomeAsATilde) {
+    startRun({800, 600}, {"Linux", ""});
+    for (const auto& [path, shown] : std::initializer_list<std::pair<QString, QString>>{
+             {"/user/Desktop/Brimlux/a.jpg", "~/Desktop/Brimlux/a.jpg"},
+             {"/user//Desktop/../DCIM/", "~/DCIM"},
+             {"/user", "~"},
+             {"/username/a.jpg", "/username/a.jpg"},
+             {"/tmp/a b/c.png", "/tmp/a b/c.png"},
+         })
+        EXPECT_EQ(DeviceUtils::shownPath(path), shown) << path.toStdString();
+}
+
 TEST_F(DeviceUtilsTest, StoreLinksNeedTheirHostAndId) {
     BuildSettings::current().iosStoreHost = "apps.example";
     BuildSettings::current().amazonStoreHost.clear();

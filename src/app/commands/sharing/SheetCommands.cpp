@@ -26,6 +26,9 @@ void PostEmailCommand::execute() {
             AnalyticsManager::imageShared();
         }
         DialogManager::removeDialogs();
+        // The user may cancel or keep a mail unsent, but should know when no composer could open.
+        if (outcome == SocialSharing::MailOutcome::Failed)
+            DialogManager::alert("Error", "Something went wrong when trying to open your mail program.");
         release();
     };
     sharing->composeMail(event().subject, event().message, *event().bitmapData, {*this, onEnded});

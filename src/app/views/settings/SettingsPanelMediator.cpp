@@ -23,7 +23,7 @@ void writeToSupport() {
     const QString& address = BuildSettings::current().supportAddress;
     if (address.isEmpty())
         return;
-    if (const Result<> opened = Device::current().openUrl(QUrl("mailto: " + address)); !opened)
+    if (const Result<> opened = Device::current().openUrl(QUrl("mailto:" + address)); !opened)
         TRACE << "[SettingsPanelMediator] " << opened.error().message;
 }
 
