@@ -154,6 +154,10 @@ TEST_F(Opening, ThePictureNamedAtLaunchOpensOverTheRestoredOne) {
     rig().launch(inHome("missing.jpg"));
     run("absent Woops");
     EXPECT_EQ(picture()->size(), QSize(64, 32));
+
+    prepare("desktop", Prompts::On);
+    rig().launch(fileOf("launched.jpg", markedJpeg(1)));
+    run("absent Open a photo\nexpect Pick a tool");
 }
 
 }

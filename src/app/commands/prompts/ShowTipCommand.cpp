@@ -5,6 +5,7 @@
 #include "app/commands/prompts/TipLayout.h"
 #include "app/components/buttons/UndoButton.h"
 #include "app/editors/AbstractEditor.h"
+#include "app/events/ModelEvent.h"
 #include "app/menus/TopMenu.h"
 #include "app/menus/tiles/TileMenu.h"
 #include "app/views/EditView.h"
@@ -74,6 +75,9 @@ void ShowTipCommand::execute() {
     target->removedFromStage.connect(*this, &ShowTipCommand::dismiss);
     if (const auto editor = get<MainModel>().currentEditor())
         editor->removedFromStage.connect(*this, &ShowTipCommand::dismiss);
+    // A picture named at launch arrives after the tip that asks for one.
+    if (is(ShowTipEvent::OPEN_IMAGE))
+        bus().on(ModelEvent::SOURCE_CHANGED, *this, &ShowTipCommand::dismiss);
 }
 
 void ShowTipCommand::show(Node& target) {
