@@ -3,6 +3,7 @@
 #include "platform/graphics/Resample.h"
 #include "platform/graphics/Turns.h"
 #include "platform/graphics/codecs/JpegDecoder.h"
+#include "platform/graphics/codecs/PngDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -109,16 +110,24 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    const QSize fullSize = reader.size();
-    if (!Bitmap::isPossibleSize(fullSize))
-        return Error{"The picture's header is damaged or claims too many pixels"};
-
     const auto tag = reader.transformation();
-    const QSize size = sizeToKeep(fullSize, tag, options);
-    const auto stored = format == "jpeg" ? decodeJpeg(bytes, size) : readWithQt(reader);
+    const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, tag, options); };
+    Result<Ref<Bitmap>> stored = Error{};
+    if (format == "jpeg") {
+        stored = decodeJpeg(bytes, keep);
+    } else if (format == "png") {
+        stored = decodePng(bytes, keep);
+    } else {
+        const QSize fullSize = reader.size();
+        if (!Bitmap::isPossibleSize(fullSize))
+            return Error{"The picture's header is damaged or claims too many pixels"};
+        stored = readWithQt(reader);
+        if (stored)
+            stored = resized(**stored, keep(fullSize));
+    }
     if (!stored)
         return stored.error();
-    return upright(resized(**stored, size), tag);
+    return upright(*stored, tag);
 }
 
 Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality) {
