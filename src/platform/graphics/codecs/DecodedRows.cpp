@@ -14,19 +14,17 @@ Result<std::unique_ptr<DecodedRows>> DecodedRows::start(QSize stored, const Size
 
 DecodedRows::DecodedRows(QSize stored, Ref<Bitmap> picture)
     : picture_(std::move(picture)), pixels_(picture_->editPixels()), width_(stored.width()) {
-    if (picture_->size() != stored) {
-        row_.resize(static_cast<std::size_t>(width_));
+    if (picture_->size() != stored)
         reducer_.emplace(stored.width(), stored.height(), kernels::Rows(pixels_, picture_->width()));
-    }
 }
 
 std::span<std::uint32_t> DecodedRows::next() {
-    return reducer_ ? std::span(row_) : pixels_.subspan(static_cast<std::size_t>(y_) * width_, width_);
+    return reducer_ ? reducer_->next() : pixels_.subspan(static_cast<std::size_t>(y_) * width_, width_);
 }
 
 void DecodedRows::add() {
     if (reducer_)
-        reducer_->add(row_);
+        reducer_->add();
     ++y_;
 }
 

@@ -13,7 +13,7 @@ namespace brimlux::inline platform {
 using SizeChoice = std::function<QSize(QSize stored)>;
 
 /// Takes a decoder's rows, top to bottom, into a bitmap of the size to keep. A picture kept smaller than it
-/// is stored is reduced by area as its rows come, so that only one of them is held at a time.
+/// is stored is reduced by area as its rows come, so that only a few of them are held at a time.
 class DecodedRows {
 public:
     /// An error, allocating nothing, unless a bitmap of `stored` pixels could be held.
@@ -35,7 +35,6 @@ private:
     int width_;
     int y_ = 0;
     /// Only for a picture that shrinks.
-    std::vector<std::uint32_t> row_;
     std::optional<kernels::RowReducer> reducer_;
 };
 
