@@ -1,6 +1,7 @@
 #include "platform/graphics/Codecs.h"
 
 #include "platform/graphics/KernelTest.h"
+#include "platform/graphics/Resample.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -92,6 +93,51 @@ TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
     for (const QByteArray& file : {writtenByQt(*picture, "bmp"), writtenByQt(*picture, "tiff"), QByteArray(),
                                    "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"_qba})
         EXPECT_FALSE(decodePicture(file));
+}
+
+TEST(DecodePicture, ShrinksWhileReadingAsAWholeDecodeResizedWould) {
+    forEachCase([](const Bitmap& source) {
+        const QByteArray png = *encodePng(source);
+        for (const int longSide : {1, 7, 100}) {
+            const auto reduced = decoded(png, {.maxLongSide = longSide});
+            const auto whole = resized(source, reduced->size());
+            EXPECT_TRUE(matches(*reduced, [&](int x, int y) { return levelsAt(*whole, x, y); })) << longSide;
+        }
+    });
+}
+
+/// Something like a photograph: edges mostly of light rather than of hue, over shading and a little grain.
+Ref<Bitmap> scene(QSize size) {
+    auto picture = noise(size, Alpha::Opaque);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int grain = static_cast<int>(picture->pixel(x, y) & 3);
+            const int shade = static_cast<int>(110 + 100 * std::sin(x / 37.0) * std::cos(y / 23.0));
+            const int edge = (x / 60 + y / 45) % 2 == 0 ? 200 : 30;
+            const int ramp = x * 255 / size.width();
+            picture->setPixel(
+                x, y, packArgb(255, (3 * edge + shade) / 4 + grain, (3 * edge + ramp) / 4, edge + grain));
+        }
+    }
+    return picture;
+}
+
+TEST(DecodePicture, ShrinksAJpegWithinALevelOfItsWholeDecodeOnAverage) {
+    const QByteArray jpeg = *encodeJpeg(*scene({1200, 900}), 92);
+    const auto whole = decoded(jpeg);
+    // Read whole, at a half and at a quarter of the size.
+    for (const int longSide : {700, 500, 300}) {
+        const auto reduced = decoded(jpeg, {.maxLongSide = longSide});
+        const auto expected = resized(*whole, reduced->size());
+        double difference = 0;
+        for (std::size_t i = 0; i < reduced->pixels().size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                difference += std::abs(static_cast<int>(reduced->pixels()[i] >> shift & 0xFF) -
+                                       static_cast<int>(expected->pixels()[i] >> shift & 0xFF));
+            }
+        }
+        EXPECT_LE(difference / (3.0 * reduced->pixels().size()), 1.0) << longSide;
+    }
 }
 
 TEST(DecodePicture, MixesTheInksOfAPrintJpeg) {

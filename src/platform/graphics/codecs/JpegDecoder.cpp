@@ -59,9 +59,22 @@ private:
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
 
+/// The largest of libjpeg's reductions that leaves either nothing or at least a halving to the area filter.
+/// One that left it less would blur: a pixel of the target would then mix the neighbours of pixels that
+/// are already averages.
 unsigned reductionFor(const jpeg_decompress_struct& info, QSize wanted) {
-    const unsigned slack = std::min(info.image_width / wanted.width(), info.image_height / wanted.height());
-    return std::bit_floor(std::clamp(slack, 1U, MAX_REDUCTION));
+    const auto width = static_cast<unsigned>(wanted.width());
+    const auto height = static_cast<unsigned>(wanted.height());
+    const unsigned slack = std::min(info.image_width / width, info.image_height / height);
+    const auto leavesNothing = [&](unsigned reduction) {
+        return (info.image_width + reduction - 1) / reduction == width &&
+               (info.image_height + reduction - 1) / reduction == height;
+    };
+    for (unsigned reduction = MAX_REDUCTION; reduction > 1; reduction /= 2) {
+        if (slack >= 2 * reduction || leavesNothing(reduction))
+            return reduction;
+    }
+    return 1;
 }
 
 /// Print files store four inks, inverted: 255 is bare paper.

@@ -43,13 +43,17 @@ void reduceAcrossAs(std::span<float> levels, ConstRow source, const Taps& filter
     float* to = levels.data();
     for (const int first : filter.firsts) {
         const std::uint8_t* taps = bytes + first * CHANNELS;
-        auto sum = hn::Zero(PIXEL);
-        HWY_UNROLL(3)
-        for (std::size_t tap = 0; tap < tapCount; ++tap) {
-            const auto pixel = hn::PromoteTo(PIXEL_INTS, hn::LoadU(PIXEL_BYTES, taps + tap * CHANNELS));
-            sum = hn::MulAdd(hn::ConvertTo(PIXEL, pixel), hn::Set(PIXEL, weights[tap]), sum);
+        // A pixel at a time where vectors hold four lanes, a channel at a time on a processor without them.
+        for (std::size_t channel = 0; channel < CHANNELS; channel += hn::Lanes(PIXEL)) {
+            auto sum = hn::Zero(PIXEL);
+            HWY_UNROLL(3)
+            for (std::size_t tap = 0; tap < tapCount; ++tap) {
+                const auto pixel =
+                    hn::PromoteTo(PIXEL_INTS, hn::LoadU(PIXEL_BYTES, taps + tap * CHANNELS + channel));
+                sum = hn::MulAdd(hn::ConvertTo(PIXEL, pixel), hn::Set(PIXEL, weights[tap]), sum);
+            }
+            hn::StoreU(sum, PIXEL, to + channel);
         }
-        hn::StoreU(sum, PIXEL, to);
         weights += tapCount;
         to += CHANNELS;
     }
