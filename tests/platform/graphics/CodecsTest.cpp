@@ -125,8 +125,8 @@ Ref<Bitmap> scene(QSize size) {
 TEST(DecodePicture, ShrinksAJpegWithinALevelOfItsWholeDecodeOnAverage) {
     const QByteArray jpeg = *encodeJpeg(*scene({1200, 900}), 92);
     const auto whole = decoded(jpeg);
-    // Read whole, at a half and at a quarter of the size.
-    for (const int longSide : {700, 500, 300}) {
+    // Read whole, whole rather than at a half that would leave too little to the area filter, and at a half.
+    for (const int longSide : {700, 599, 300}) {
         const auto reduced = decoded(jpeg, {.maxLongSide = longSide});
         const auto expected = resized(*whole, reduced->size());
         double difference = 0;

@@ -12,6 +12,8 @@ namespace brimlux::inline platform {
 namespace {
 
 constexpr int MAX_MESSAGE = 200;
+/// An interlaced picture that shrinks is held whole first; 64 MiB of pixels, more than a camera's photograph.
+constexpr qint64 MAX_INTERLACED_PIXELS = qint64{1} << 24;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
@@ -112,9 +114,14 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
         return rows.error();
     DecodedRows& into = **rows;
 
-    // Each pass of an interlaced file adds pixels to every row, so all of them are held until the last.
+    // Each pass of an interlaced file adds pixels to every row, so all of them are held until the last: in
+    // the picture itself when it is kept whole, else in a bounded buffer.
     std::optional<Ref<Bitmap>> whole;
-    if (passes > 1) {
+    if (passes > 1 && into.picture()->size() == stored) {
+        whole = into.picture();
+    } else if (passes > 1) {
+        if (qint64{stored.width()} * stored.height() > MAX_INTERLACED_PIXELS)
+            return Error{"The interlaced PNG is too large to be reduced"};
         auto all = Bitmap::tryAllocate(stored, alpha);
         if (!all)
             return all.error();
@@ -133,7 +140,7 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
             const std::span<std::uint32_t> row = into.next();
             if (wholePixels.empty())
                 png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            else
+            else if (row.data() != &wholePixels[y * width])
                 std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
             if (hasAlpha)
                 premultiply(row);
