@@ -228,5 +228,15 @@ TEST(PngDecoder, ShrinksAHugePictureWhileReadingItAndNeverHoldsItWhole) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, WHOLE_KIB / 4) << "the peak grew by so many KiB";
 }
 
+TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {
+    const auto stripes = [](int y, std::vector<png_byte>& row) {
+        std::ranges::fill(row, y % 2 == 0 ? 0xFF : 0);
+    };
+    PngKind kind{PNG_COLOR_TYPE_GRAY, 1, true};
+    EXPECT_FALSE(decodePicture(pngOfRows({5000, 4000}, kind, stripes), {.maxLongSide = 2048}));
+    const auto fits = decoded(pngOfRows({4000, 4000}, kind, stripes), {.maxLongSide = 2000});
+    EXPECT_EQ(fits->pixel(1999, 1999), 0xFF808080);
+}
+
 }
 }
