@@ -52,14 +52,23 @@ bool hasWholeFrame(const QByteArray& gif) {
     return false;
 }
 
-Result<Ref<Bitmap>> readWithQt(QImageReader& reader) {
+/// Qt's reader may allocate no more than the pixels of `size`, which the caller has found possible: a frame
+/// that reaches beyond a GIF's screen would otherwise enlarge the picture past what was checked.
+Result<Ref<Bitmap>> readWithQt(QImageReader& reader, QSize size) {
     constexpr qint64 MIB = 1 << 20;
-    QImageReader::setAllocationLimit(Bitmap::MAX_PIXELS * sizeof(Argb) / MIB);
+    const qint64 bytes = qint64{size.width()} * size.height() * qint64{sizeof(Argb)};
+    QImageReader::setAllocationLimit(static_cast<int>((bytes + MIB - 1) / MIB));
     QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return Error{reader.errorString()};
-    return Bitmap::fromImage(std::move(image));
+    auto bitmap = Bitmap::fromImage(std::move(image));
+    // Qt's GIF reader can leave the unused byte of an opaque pixel at 0, where a bitmap keeps its alpha.
+    if (bitmap->isOpaque()) {
+        const auto pixels = bitmap->editPixels();
+        std::ranges::transform(pixels, pixels.begin(), opaque);
+    }
+    return bitmap;
 }
 
 Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations tag) {
@@ -121,7 +130,7 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
         const QSize fullSize = reader.size();
         if (!Bitmap::isPossibleSize(fullSize))
             return Error{"The picture's header is damaged or claims too many pixels"};
-        stored = readWithQt(reader);
+        stored = readWithQt(reader, fullSize);
         if (stored)
             stored = resized(**stored, keep(fullSize));
     }
