@@ -52,8 +52,8 @@ bool hasWholeFrame(const QByteArray& gif) {
     return false;
 }
 
-/// Qt's reader may allocate no more than the pixels of `size`, which the caller has found possible: a frame
-/// that reaches beyond a GIF's screen would otherwise enlarge the picture past what was checked.
+/// Qt's reader may allocate no more than the pixels of `size`, which the caller has found possible: its GIF
+/// reader can otherwise make a picture far larger than the size that it reported.
 Result<Ref<Bitmap>> readWithQt(QImageReader& reader, QSize size) {
     constexpr qint64 MIB = 1 << 20;
     const qint64 bytes = qint64{size.width()} * size.height() * qint64{sizeof(Argb)};
