@@ -25,13 +25,19 @@ std::vector<Budget> budgets() {
     const auto saved = photograph(SAVED_SIZE);
     const QByteArray jpeg = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
     const auto writePng = timed("writing a PNG", [=] { std::ignore = *encodePng(*saved); });
-    const auto openJpeg = timed("decoding 12 megapixels to 2048", [=] {
-        std::ignore = *decodePicture(jpeg, {.maxLongSide = WORKING_SIZE.width()});
-    });
+    const QByteArray png = *encodePng(*photograph(TWELVE_MEGAPIXELS));
+    const auto decodedTo2048 = [](std::string name, const QByteArray& file) {
+        return timed(std::move(name),
+                     [=] { std::ignore = *decodePicture(file, {.maxLongSide = WORKING_SIZE.width()}); });
+    };
+    const auto wholeByQt = [](const QByteArray& file, const char* format) {
+        return timed("QImage, whole", [=] { QImage::fromData(file, format); });
+    };
     return {
         {writePng, {timed("QImage", [=] { pngByQt(*saved); })}, 0.25},
         {sizeOf("size of a PNG", *encodePng(*saved)), {sizeOf("QImage", pngByQt(*saved))}, 1.15},
-        {openJpeg, {timed("QImage, whole", [=] { QImage::fromData(jpeg, "jpeg"); })}, 1.5},
+        {decodedTo2048("decoding 12 megapixels to 2048", jpeg), {wholeByQt(jpeg, "jpeg")}, 0.85},
+        {decodedTo2048("decoding a PNG of 12 megapixels to 2048", png), {wholeByQt(png, "png")}, 1},
     };
 }
 

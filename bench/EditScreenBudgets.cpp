@@ -14,10 +14,10 @@ namespace {
 constexpr int CAMERA_QUALITY = 92;
 
 /// From the tap on "Gallery" until the model announces the picture.
-double timeToOpen(const QByteArray& jpeg) {
+double timeToOpen(const QByteArray& file, const QString& name) {
     RunningApp running;
-    const QString path = running.inHome("camera.jpg");
-    std::ignore = *replaceFile(path, jpeg);
+    const QString path = running.inHome(name);
+    std::ignore = *replaceFile(path, file);
     running.run("pick " + path + "\ntap @imageButton");
 
     Object listener;
@@ -49,10 +49,14 @@ void dragTheCropFrame(RunningApp& running) {
 
 std::vector<Budget> budgets() {
     const QByteArray jpeg = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
+    const QByteArray png = *encodePng(*photograph(TWELVE_MEGAPIXELS));
     return {
-        {{"opening 12 megapixels", [=] { return timeToOpen(jpeg); }},
+        {{"opening 12 megapixels", [=] { return timeToOpen(jpeg, "camera.jpg"); }},
          {timed("QImage, whole", [=] { QImage::fromData(jpeg, "jpeg"); })},
-         1.5},
+         0.85},
+        {{"opening 12 megapixels of PNG", [=] { return timeToOpen(png, "camera.png"); }},
+         {timed("QImage, whole", [=] { QImage::fromData(png, "png"); })},
+         1},
         frameBudget("a menu slides", script("tap Edits\ntap Edits"),
                     script("tap Edits\ntap Extras\ntap Extras")),
         frameBudget("a strip scrolls", script("tap Edits"), scrollTheStrip),

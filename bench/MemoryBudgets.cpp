@@ -6,8 +6,11 @@
 #include "platform/storage/Files.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <future>
 
@@ -91,6 +94,52 @@ double peakOfEdits(std::size_t count) {
     return std::min(mebibytesReportedBy(command, home), mebibytesReportedBy(command, home));
 }
 
+Contender allowance(double mebibytes) {
+    return {"the allowance", [mebibytes] { return mebibytes; }};
+}
+
+/// A line of /proc/self/status, in kibibytes.
+double statusKibibytes(const QByteArray& key) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the process status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').front().toDouble();
+    }
+    qFatal("No %s in the process status", key.constData());
+}
+
+/// How far `work` lifts this process's resident memory at its peak. Free memory goes back to the system
+/// first, so that the work cannot reuse pages that are already resident.
+double peakAddedBy(const std::function<void()>& work) {
+    malloc_trim(0);
+    QFile clearRefs("/proc/self/clear_refs");
+    // "5" resets the high-water mark to what is resident now.
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("Cannot reset the peak of resident memory");
+    clearRefs.close();
+    const double before = statusKibibytes("VmRSS");
+    work();
+    return (statusKibibytes("VmHWM") - before) / KIB_PER_MIB;
+}
+
+/// From the file on disk to the picture that the editor keeps, as opening a photograph goes.
+double peakOfOpening() {
+    constexpr int CAMERA_QUALITY = 92;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("camera.jpg");
+    std::ignore = *replaceFile(path, *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY));
+    double least = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        least = std::min(least, peakAddedBy([&] {
+                             std::ignore =
+                                 *decodePicture(*readFile(path), {.maxLongSide = WORKING_SIZE.width()});
+                         }));
+    }
+    return least;
+}
+
 /// Memory does not depend on how busy the machine is, so it is not measured round after round.
 Contender measuredOnce(std::string name, std::function<double()> measure) {
     return {
@@ -99,16 +148,19 @@ Contender measuredOnce(std::string name, std::function<double()> measure) {
         "MiB"};
 }
 
-Contender allowance(double mebibytes) {
-    return {"the allowance", [mebibytes] { return mebibytes; }};
-}
-
 std::vector<Budget> budgets() {
     const Contender peak = measuredOnce("the peak of 200 edits", [] { return peakOfEdits(200); });
     return {
         {measuredOnce("the window without a picture", idleWindow), {allowance(60)}},
         {peak, {allowance(300)}},
         {peak, {measuredOnce("of the first 100", [] { return peakOfEdits(100); })}, 1.05},
+        {measuredOnce("opening 12 megapixels, at its peak", peakOfOpening),
+         {{"the opened picture",
+           [] {
+               return WORKING_SIZE.width() * WORKING_SIZE.height() * sizeof(Argb) / KIB_PER_MIB / KIB_PER_MIB;
+           },
+           "MiB"}},
+         1.5},
     };
 }
 

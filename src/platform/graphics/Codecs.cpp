@@ -3,6 +3,7 @@
 #include "platform/graphics/Resample.h"
 #include "platform/graphics/Turns.h"
 #include "platform/graphics/codecs/JpegDecoder.h"
+#include "platform/graphics/codecs/PngDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -51,14 +52,23 @@ bool hasWholeFrame(const QByteArray& gif) {
     return false;
 }
 
-Result<Ref<Bitmap>> readWithQt(QImageReader& reader) {
+/// Qt's reader may allocate no more than the pixels of `size`, which the caller has found possible: its GIF
+/// reader can otherwise make a picture far larger than the size that it reported.
+Result<Ref<Bitmap>> readWithQt(QImageReader& reader, QSize size) {
     constexpr qint64 MIB = 1 << 20;
-    QImageReader::setAllocationLimit(Bitmap::MAX_PIXELS * sizeof(Argb) / MIB);
+    const qint64 bytes = qint64{size.width()} * size.height() * qint64{sizeof(Argb)};
+    QImageReader::setAllocationLimit(static_cast<int>((bytes + MIB - 1) / MIB));
     QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return Error{reader.errorString()};
-    return Bitmap::fromImage(std::move(image));
+    auto bitmap = Bitmap::fromImage(std::move(image));
+    // Qt's GIF reader can leave the unused byte of an opaque pixel at 0, where a bitmap keeps its alpha.
+    if (bitmap->isOpaque()) {
+        const auto pixels = bitmap->editPixels();
+        std::ranges::transform(pixels, pixels.begin(), opaque);
+    }
+    return bitmap;
 }
 
 Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations tag) {
@@ -109,16 +119,24 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    const QSize fullSize = reader.size();
-    if (!Bitmap::isPossibleSize(fullSize))
-        return Error{"The picture's header is damaged or claims too many pixels"};
-
     const auto tag = reader.transformation();
-    const QSize size = sizeToKeep(fullSize, tag, options);
-    const auto stored = format == "jpeg" ? decodeJpeg(bytes, size) : readWithQt(reader);
+    const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, tag, options); };
+    Result<Ref<Bitmap>> stored = Error{};
+    if (format == "jpeg") {
+        stored = decodeJpeg(bytes, keep);
+    } else if (format == "png") {
+        stored = decodePng(bytes, keep);
+    } else {
+        const QSize fullSize = reader.size();
+        if (!Bitmap::isPossibleSize(fullSize))
+            return Error{"The picture's header is damaged or claims too many pixels"};
+        stored = readWithQt(reader, fullSize);
+        if (stored)
+            stored = resized(**stored, keep(fullSize));
+    }
     if (!stored)
         return stored.error();
-    return upright(resized(**stored, size), tag);
+    return upright(*stored, tag);
 }
 
 Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality) {

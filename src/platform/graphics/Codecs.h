@@ -9,8 +9,8 @@
 namespace brimlux::inline platform {
 
 struct DecodeOptions {
-    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG is decoded at a half, a quarter
-    /// or an eighth of its size where that is enough.
+    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG or a PNG is shrunk while it is
+    /// read, and is never held whole at its stored size, but for an interlaced PNG.
     std::optional<int> maxLongSide{};
     /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
     /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.

@@ -6,20 +6,12 @@
 #include <algorithm>
 
 namespace brimlux::inline platform {
-namespace {
-
-kernels::AxisFilter stretching(int from, int to) {
-    return {{.sourceLength = from, .scale = static_cast<double>(to) / from, .length = to}, true};
-}
-
-}
-
 Ref<Bitmap> resized(const Bitmap& source, QSize size) {
     if (size == source.size())
         return source.clone();
     auto target = Bitmap::allocate(size, source.alpha());
-    const auto across = stretching(source.width(), target->width());
-    const auto down = stretching(source.height(), target->height());
+    const auto across = kernels::stretching(source.width(), target->width());
+    const auto down = kernels::stretching(source.height(), target->height());
     const kernels::Rows to(target->editPixels(), target->width());
     const std::size_t workPerRow = std::max(source.pixels().size(), target->pixels().size()) / to.height();
     kernels::forEachBand(to.height(), workPerRow, [&](int begin, int end) {

@@ -1,6 +1,7 @@
 #include "platform/graphics/Codecs.h"
 
 #include "platform/graphics/KernelTest.h"
+#include "platform/graphics/Resample.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -88,10 +89,61 @@ TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
         EXPECT_EQ(decoded(file, {.cover = QSize(30, 4)})->size(), QSize(21, 13)) << "never enlarged";
     }
     EXPECT_THAT(decoded(GIF)->pixels(), testing::ElementsAre(0xFFFF0000, TRANSPARENT));
+    // Qt leaves this one's background pixels with their alpha at 0.
+    const auto unkeyed =
+        decoded(QByteArray::fromBase64("R0lGODlhR0kXADVhAywAAAD9Vy0AAAAAAAAAADVhAywAAAD9V0VCUABFQlAA"));
+    EXPECT_TRUE(unkeyed->isOpaque());
+    EXPECT_EQ(
+        std::ranges::count_if(unkeyed->pixels(), [](std::uint32_t pixel) { return pixel < 0xFF000000; }), 0);
 
     for (const QByteArray& file : {writtenByQt(*picture, "bmp"), writtenByQt(*picture, "tiff"), QByteArray(),
                                    "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"_qba})
         EXPECT_FALSE(decodePicture(file));
+}
+
+TEST(DecodePicture, ShrinksWhileReadingAsAWholeDecodeResizedWould) {
+    forEachCase([](const Bitmap& source) {
+        const QByteArray png = *encodePng(source);
+        for (const int longSide : {1, 7, 100}) {
+            const auto reduced = decoded(png, {.maxLongSide = longSide});
+            const auto whole = resized(source, reduced->size());
+            EXPECT_TRUE(matches(*reduced, [&](int x, int y) { return levelsAt(*whole, x, y); })) << longSide;
+        }
+    });
+}
+
+/// Something like a photograph: edges mostly of light rather than of hue, over shading and a little grain.
+Ref<Bitmap> scene(QSize size) {
+    auto picture = noise(size, Alpha::Opaque);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int grain = static_cast<int>(picture->pixel(x, y) & 3);
+            const int shade = static_cast<int>(110 + 100 * std::sin(x / 37.0) * std::cos(y / 23.0));
+            const int edge = (x / 60 + y / 45) % 2 == 0 ? 200 : 30;
+            const int ramp = x * 255 / size.width();
+            picture->setPixel(
+                x, y, packArgb(255, (3 * edge + shade) / 4 + grain, (3 * edge + ramp) / 4, edge + grain));
+        }
+    }
+    return picture;
+}
+
+TEST(DecodePicture, ShrinksAJpegWithinALevelOfItsWholeDecodeOnAverage) {
+    const QByteArray jpeg = *encodeJpeg(*scene({1200, 900}), 92);
+    const auto whole = decoded(jpeg);
+    // Read whole, whole rather than at a half that would leave too little to the area filter, and at a half.
+    for (const int longSide : {700, 599, 300}) {
+        const auto reduced = decoded(jpeg, {.maxLongSide = longSide});
+        const auto expected = resized(*whole, reduced->size());
+        double difference = 0;
+        for (std::size_t i = 0; i < reduced->pixels().size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                difference += std::abs(static_cast<int>(reduced->pixels()[i] >> shift & 0xFF) -
+                                       static_cast<int>(expected->pixels()[i] >> shift & 0xFF));
+            }
+        }
+        EXPECT_LE(difference / (3.0 * reduced->pixels().size()), 1.0) << longSide;
+    }
 }
 
 TEST(DecodePicture, MixesTheInksOfAPrintJpeg) {

@@ -59,9 +59,22 @@ private:
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
 
+/// The largest of libjpeg's reductions that leaves either nothing or at least a halving to the area filter.
+/// One that left it less would blur: a pixel of the target would then mix the neighbours of pixels that
+/// are already averages.
 unsigned reductionFor(const jpeg_decompress_struct& info, QSize wanted) {
-    const unsigned slack = std::min(info.image_width / wanted.width(), info.image_height / wanted.height());
-    return std::bit_floor(std::clamp(slack, 1U, MAX_REDUCTION));
+    const auto width = static_cast<unsigned>(wanted.width());
+    const auto height = static_cast<unsigned>(wanted.height());
+    const unsigned slack = std::min(info.image_width / width, info.image_height / height);
+    const auto leavesNothing = [&](unsigned reduction) {
+        return (info.image_width + reduction - 1) / reduction == width &&
+               (info.image_height + reduction - 1) / reduction == height;
+    };
+    for (unsigned reduction = MAX_REDUCTION; reduction > 1; reduction /= 2) {
+        if (slack >= 2 * reduction || leavesNothing(reduction))
+            return reduction;
+    }
+    return 1;
 }
 
 /// Print files store four inks, inverted: 255 is bare paper.
@@ -72,39 +85,49 @@ std::uint32_t inksToPixel(std::uint32_t inks) {
 
 }
 
-Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, QSize wanted) {
+Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
     Decompressor decompressor;
     jpeg_decompress_struct& info = decompressor.info;
     const auto header = decompressor.attempt([&] {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&info, TRUE);
-        if (info.out_color_space != JCS_CMYK)
-            info.out_color_space = PIXEL_ORDER;
-        info.scale_denom = reductionFor(info, wanted);
-        jpeg_calc_output_dimensions(&info);
     });
     if (!header)
         return header.error();
 
-    auto bitmap = Bitmap::tryAllocate(
-        {static_cast<int>(info.output_width), static_cast<int>(info.output_height)}, Alpha::Opaque);
-    if (!bitmap)
-        return bitmap;
-    const auto pixels = (*bitmap)->editPixels();
+    const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    if (!Bitmap::isPossibleSize(stored))
+        return Error{"The JPEG's header is damaged or claims too many pixels"};
+    const QSize kept = keep(stored).boundedTo(stored).expandedTo({1, 1});
+    if (info.out_color_space != JCS_CMYK)
+        info.out_color_space = PIXEL_ORDER;
+    info.scale_denom = reductionFor(info, kept);
+    const auto scaled = decompressor.attempt([&] { jpeg_calc_output_dimensions(&info); });
+    if (!scaled)
+        return scaled.error();
+
+    const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    auto rows = DecodedRows::start(
+        output, [=](QSize) { return kept; }, Alpha::Opaque);
+    if (!rows)
+        return rows.error();
+    DecodedRows& into = **rows;
+    const bool isPrint = info.out_color_space == JCS_CMYK;
     const auto body = decompressor.attempt([&] {
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
-            auto* row =
-                reinterpret_cast<JSAMPROW>(&pixels[std::size_t{info.output_scanline} * info.output_width]);
+            const std::span<std::uint32_t> pixels = into.next();
+            auto* row = reinterpret_cast<JSAMPROW>(pixels.data());
             jpeg_read_scanlines(&info, &row, 1);
+            if (isPrint)
+                std::ranges::transform(pixels, pixels.begin(), inksToPixel);
+            into.add();
         }
     });
     if (!body)
         return body.error();
-    if (info.out_color_space == JCS_CMYK)
-        std::ranges::transform(pixels, pixels.begin(), inksToPixel);
-    return bitmap;
+    return into.picture();
 }
 
 }

@@ -61,4 +61,8 @@ int AxisFilter::sourceLength() const {
     return std::max(firstTaps_.front(), firstTaps_.back()) + tapCount_ - sourceStart();
 }
 
+AxisFilter stretching(int from, int to) {
+    return {{.sourceLength = from, .scale = static_cast<double>(to) / from, .length = to}, true};
+}
+
 }

@@ -38,4 +38,7 @@ private:
     std::vector<float> weights_;
 };
 
+/// The smooth filter that takes `from` pixels to `to`: an average of areas where it shrinks.
+[[nodiscard]] AxisFilter stretching(int from, int to);
+
 }

@@ -1,0 +1,156 @@
+#include "platform/graphics/codecs/PngDecoder.h"
+
+#include <QRgb>
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr int MAX_MESSAGE = 200;
+/// An interlaced picture that shrinks is held whole first; 64 MiB of pixels, more than a camera's photograph.
+constexpr qint64 MAX_INTERLACED_PIXELS = qint64{1} << 24;
+
+/// One use of libpng, whose failures come back as values.
+class PngReader {
+public:
+    explicit PngReader(QByteArrayView bytes) : bytes_(bytes) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
+        if (png_ != nullptr) {
+            info_ = png_create_info_struct(png_);
+            png_set_read_fn(png_, this, read);
+        }
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    /// A failure jumps out of `calls`, which therefore must hold nothing that has a destructor.
+    Result<> attempt(const auto& calls) {
+        if (png_ == nullptr || info_ == nullptr)
+            return Error{"Out of memory for the PNG decoder"};
+        if (setjmp(onFailure_) != 0)
+            return Error{message_.data()};
+        calls();
+        return {};
+    }
+
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+
+private:
+    [[noreturn]] static void fail(png_structp png, png_const_charp message) {
+        auto& self = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
+        std::longjmp(self.onFailure_, 1);
+    }
+
+    static void read(png_structp png, png_bytep to, png_size_t count) {
+        auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (count > static_cast<png_size_t>(self.bytes_.size() - self.at_))
+            png_error(png, "The PNG is cut short");
+        std::copy_n(self.bytes_.data() + self.at_, count, to);
+        self.at_ += static_cast<qsizetype>(count);
+    }
+
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+    std::jmp_buf onFailure_{};
+    std::array<char, MAX_MESSAGE> message_{};
+};
+
+/// Asks libpng for 8-bit blue, green, red and alpha in memory, the order of a bitmap's pixels, as it reads.
+/// Returns whether the picture has transparency.
+bool askForPixels(png_structp png, png_infop info) {
+    const int type = png_get_color_type(png, info);
+    const bool hasKey = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    if (hasKey)
+        png_set_tRNS_to_alpha(png);
+    png_set_scale_16(png);
+    if ((type & PNG_COLOR_MASK_COLOR) == 0)
+        png_set_gray_to_rgb(png);
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixels are blue, green, red, alpha in memory");
+    png_set_bgr(png);
+    const bool hasAlpha = hasKey || (type & PNG_COLOR_MASK_ALPHA) != 0;
+    if (!hasAlpha)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    return hasAlpha;
+}
+
+void premultiply(std::span<std::uint32_t> row) {
+    std::ranges::transform(row, row.begin(), [](std::uint32_t pixel) { return qPremultiply(pixel); });
+}
+
+}
+
+Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
+    PngReader reader(bytes);
+    png_structp png = reader.png();
+    png_infop info = reader.info();
+    bool hasAlpha = false;
+    int passes = 1;
+    const auto header = reader.attempt([&] {
+        png_read_info(png, info);
+        hasAlpha = askForPixels(png, info);
+        passes = png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+    });
+    if (!header)
+        return header.error();
+    const QSize stored(static_cast<int>(png_get_image_width(png, info)),
+                       static_cast<int>(png_get_image_height(png, info)));
+    if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
+        return Error{"The PNG's pixels are of an unknown kind"};
+    const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
+    auto rows = DecodedRows::start(stored, keep, alpha);
+    if (!rows)
+        return rows.error();
+    DecodedRows& into = **rows;
+
+    // Each pass of an interlaced file adds pixels to every row, so all of them are held until the last: in
+    // the picture itself when it is kept whole, else in a bounded buffer.
+    std::optional<Ref<Bitmap>> whole;
+    if (passes > 1 && into.picture()->size() == stored) {
+        whole = into.picture();
+    } else if (passes > 1) {
+        if (qint64{stored.width()} * stored.height() > MAX_INTERLACED_PIXELS)
+            return Error{"The interlaced PNG is too large to be reduced"};
+        auto all = Bitmap::tryAllocate(stored, alpha);
+        if (!all)
+            return all.error();
+        whole = std::move(*all);
+    }
+    const std::span<std::uint32_t> wholePixels = whole ? (*whole)->editPixels() : std::span<std::uint32_t>();
+    const auto width = static_cast<std::size_t>(stored.width());
+    const auto body = reader.attempt([&] {
+        if (!wholePixels.empty()) {
+            for (int pass = 0; pass < passes; ++pass) {
+                for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y)
+                    png_read_row(png, reinterpret_cast<png_bytep>(&wholePixels[y * width]), nullptr);
+            }
+        }
+        for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y) {
+            const std::span<std::uint32_t> row = into.next();
+            if (wholePixels.empty())
+                png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            else if (row.data() != &wholePixels[y * width])
+                std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
+            if (hasAlpha)
+                premultiply(row);
+            into.add();
+        }
+        png_read_end(png, nullptr);
+    });
+    if (!body)
+        return body.error();
+    return into.picture();
+}
+
+}

@@ -1,0 +1,242 @@
+#include "platform/graphics/Codecs.h"
+#include "platform/graphics/KernelTest.h"
+
+#include <gmock/gmock.h>
+#include <png.h>
+#include <sys/resource.h>
+
+#include <random>
+
+namespace brimlux::kerneltest {
+namespace {
+
+/// How a test PNG is stored. Samples are given at the file's bit depth.
+struct PngKind {
+    int colorType;
+    int bitDepth;
+    bool isInterlaced = false;
+    /// The transparent colour key of a grey or colour picture, or the alpha of each palette entry.
+    std::vector<png_uint_16> key{};
+};
+
+int channelsOf(int colorType) {
+    switch (colorType) {
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+/// A palette of as many entries as the depth allows: entry i is (i, 255 - i, 7 i) in 8 bits.
+std::vector<png_color> paletteOf(int bitDepth) {
+    std::vector<png_color> palette(std::size_t{1} << bitDepth);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = {static_cast<png_byte>(i), static_cast<png_byte>(255 - i), static_cast<png_byte>(7 * i)};
+    return palette;
+}
+
+/// Writes a PNG through libpng; `fill(y, row)` packs each row as the file stores it.
+QByteArray pngOfRows(QSize size, const PngKind& kind,
+                     const std::function<void(int, std::vector<png_byte>&)>& fill) {
+    QByteArray file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(writer))
+                ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, size.width(), size.height(), kind.bitDepth, kind.colorType,
+                 kind.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const auto palette = paletteOf(kind.colorType == PNG_COLOR_TYPE_PALETTE ? kind.bitDepth : 0);
+    if (kind.colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    std::vector<png_byte> alphas(kind.key.begin(), kind.key.end());
+    png_color_16 key{};
+    if (kind.key.size() == 1)
+        key.gray = kind.key[0];
+    if (kind.key.size() == 3)
+        std::tie(key.red, key.green, key.blue) = std::tuple(kind.key[0], kind.key[1], kind.key[2]);
+    if (!kind.key.empty())
+        png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), &key);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+
+    std::vector<png_byte> row(png_get_rowbytes(png, info));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < size.height(); ++y) {
+            fill(y, row);
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+/// The same with `sample(x, y, channel)` giving each sample.
+QByteArray pngOf(QSize size, const PngKind& kind, const std::function<unsigned(int, int, int)>& sample) {
+    const int channels = channelsOf(kind.colorType);
+    return pngOfRows(size, kind, [&](int y, std::vector<png_byte>& row) {
+        std::ranges::fill(row, 0);
+        for (int x = 0, at = 0; x < size.width(); ++x) {
+            for (int channel = 0; channel < channels; ++channel, at += kind.bitDepth) {
+                const unsigned value = sample(x, y, channel);
+                if (kind.bitDepth == 16) {
+                    row[at / 8] = static_cast<png_byte>(value >> 8);
+                    row[at / 8 + 1] = static_cast<png_byte>(value);
+                } else {
+                    row[at / 8] |= static_cast<png_byte>(value << (8 - kind.bitDepth - at % 8));
+                }
+            }
+        }
+    });
+}
+
+/// Random samples, the same for the same place.
+unsigned randomSample(int x, int y, int channel, int bitDepth) {
+    std::minstd_rand random(static_cast<unsigned>(((y * 977 + x) * 5 + channel) * 31 + bitDepth));
+    random.discard(2);
+    return random() & ((1U << bitDepth) - 1);
+}
+
+Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
+    const auto result = decodePicture(file, options);
+    EXPECT_TRUE(result) << result.error().message.toStdString();
+    return result ? *result : Bitmap::create({1, 1});
+}
+
+/// 16 bits to 8, rounded.
+int eightBitsOf(unsigned sample) {
+    return static_cast<int>((sample * 255 + 32767) / 65535);
+}
+
+TEST(PngDecoder, MakesColourKeysTransparentAndRoundsSixteenBits) {
+    struct Case {
+        const char* name;
+        PngKind kind;
+        /// Three pixels' samples, the first of them the key's.
+        std::vector<std::vector<unsigned>> samples;
+        std::vector<Argb> expected;
+    };
+    const std::vector<Case> cases{
+        {"16-bit colour",
+         {PNG_COLOR_TYPE_RGB, 16, false, {0x1234, 0x5678, 0x9ABC}},
+         {{0x1234, 0x5678, 0x9ABC}, {0x12FF, 0x5678, 0x9ABC}, {0xFFFF, 0, 0x8080}},
+         {TRANSPARENT, packArgb(255, eightBitsOf(0x12FF), eightBitsOf(0x5678), eightBitsOf(0x9ABC)),
+          packArgb(255, 255, 0, 128)}},
+        {"16-bit grey",
+         {PNG_COLOR_TYPE_GRAY, 16, false, {0x1234}},
+         {{0x1234}, {0x12FF}, {0x8080}},
+         {TRANSPARENT, packArgb(255, 19, 19, 19), packArgb(255, 128, 128, 128)}},
+        {"8-bit colour",
+         {PNG_COLOR_TYPE_RGB, 8, false, {10, 20, 30}},
+         {{10, 20, 30}, {10, 20, 31}, {255, 255, 255}},
+         {TRANSPARENT, packArgb(255, 10, 20, 31), packArgb(255, 255, 255, 255)}},
+        {"2-bit grey",
+         {PNG_COLOR_TYPE_GRAY, 2, false, {1}},
+         {{1}, {2}, {3}},
+         {TRANSPARENT, packArgb(255, 170, 170, 170), packArgb(255, 255, 255, 255)}},
+        {"palette",
+         {PNG_COLOR_TYPE_PALETTE, 8, false, {0, 128}},
+         {{0}, {200}, {1}},
+         {TRANSPARENT, packArgb(255, 200, 55, 1400 % 256), qPremultiply(qRgba(1, 254, 7, 128))}},
+    };
+    for (const Case& test : cases) {
+        const QByteArray file =
+            pngOf({3, 1}, test.kind, [&](int x, int, int channel) { return test.samples[x][channel]; });
+        const auto picture = decoded(file);
+        EXPECT_FALSE(picture->isOpaque()) << test.name;
+        EXPECT_THAT(picture->pixels(), testing::ElementsAreArray(test.expected)) << test.name;
+    }
+}
+
+TEST(PngDecoder, ReadsEveryDepthOfEveryKindAsQtDoes) {
+    const std::vector<std::pair<int, std::vector<int>>> kinds{
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}}, {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},
+        {PNG_COLOR_TYPE_RGB, {8, 16}},           {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},
+        {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
+    };
+    for (const auto& [colorType, depths] : kinds) {
+        for (const int depth : depths) {
+            const QByteArray file = pngOf({13, 7}, {colorType, depth}, [&](int x, int y, int channel) {
+                return randomSample(x, y, channel, depth);
+            });
+            const auto byQt = Bitmap::fromImage(QImage::fromData(file, "png"));
+            const auto ours = decoded(file);
+            EXPECT_EQ(ours->isOpaque(), byQt->isOpaque()) << colorType << " " << depth;
+            if (depth == 16)
+                EXPECT_TRUE(matches(*ours, [&](int x, int y) { return levelsAt(*byQt, x, y); }));
+            else
+                EXPECT_TRUE(std::ranges::equal(ours->pixels(), byQt->pixels())) << colorType << " " << depth;
+        }
+    }
+}
+
+TEST(PngDecoder, ReadsAnInterlacedFileAsItsPlainTwin) {
+    const std::vector<PngKind> kinds{
+        {PNG_COLOR_TYPE_RGB_ALPHA, 8},
+        {PNG_COLOR_TYPE_PALETTE, 4, false, {0, 100, 200}},
+        {PNG_COLOR_TYPE_GRAY, 16, false, {0x0101}},
+    };
+    for (PngKind kind : kinds) {
+        const auto sample = [&](int x, int y, int channel) {
+            return randomSample(x, y, channel, kind.bitDepth);
+        };
+        const QByteArray plain = pngOf({37, 23}, kind, sample);
+        kind.isInterlaced = true;
+        const QByteArray interlaced = pngOf({37, 23}, kind, sample);
+        EXPECT_NE(plain, interlaced);
+        for (const DecodeOptions& options : {DecodeOptions{}, DecodeOptions{.maxLongSide = 10}}) {
+            const auto twin = decoded(plain, options);
+            EXPECT_TRUE(std::ranges::equal(decoded(interlaced, options)->pixels(), twin->pixels()))
+                << kind.colorType << " " << kind.bitDepth << " at " << twin->width();
+        }
+    }
+}
+
+TEST(PngDecoder, ShrinksAHugePictureWhileReadingItAndNeverHoldsItWhole) {
+    constexpr int SIDE = 16'000;
+    constexpr long WHOLE_KIB = long{SIDE} * SIDE * 4 / 1024;
+    // White in the top left quarter, black elsewhere.
+    const QByteArray file =
+        pngOfRows({SIDE, SIDE}, {PNG_COLOR_TYPE_GRAY, 1}, [](int y, std::vector<png_byte>& row) {
+            std::ranges::fill(row, 0);
+            if (y < SIDE / 2)
+                std::fill_n(row.begin(), SIDE / 2 / 8, 0xFF);
+        });
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto picture = decoded(file, {.maxLongSide = 2048});
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(picture->size(), QSize(2048, 2048));
+    EXPECT_EQ(picture->pixel(0, 0), 0xFFFFFFFF);
+    EXPECT_EQ(picture->pixel(1023, 1023), 0xFFFFFFFF);
+    EXPECT_EQ(picture->pixel(1024, 1023), 0xFF000000);
+    EXPECT_EQ(picture->pixel(2047, 2047), 0xFF000000);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, WHOLE_KIB / 4) << "the peak grew by so many KiB";
+}
+
+TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {
+    const auto stripes = [](int y, std::vector<png_byte>& row) {
+        std::ranges::fill(row, y % 2 == 0 ? 0xFF : 0);
+    };
+    PngKind kind{PNG_COLOR_TYPE_GRAY, 1, true};
+    EXPECT_FALSE(decodePicture(pngOfRows({5000, 4000}, kind, stripes), {.maxLongSide = 2048}));
+    const auto fits = decoded(pngOfRows({4000, 4000}, kind, stripes), {.maxLongSide = 2000});
+    EXPECT_EQ(fits->pixel(1999, 1999), 0xFF808080);
+}
+
+}
+}
