@@ -91,6 +91,9 @@ TEST(Kernels, GiveTheSamePixelsHoweverTheThreadsShareTheWork) {
         {"enlarge", [](Bitmap& it) { it.assign(*resized(it, SIZE * 1.2)); }},
         {"turn", [](Bitmap& it) { it.assign(*turned(it, 1)); }},
         {"mirror", [](Bitmap& it) { mirror(it, Qt::Horizontal | Qt::Vertical); }},
+        {"reduced png", [](Bitmap& it) { it.assign(**decodePicture(*encodePng(it), {.maxLongSide = 400})); }},
+        {"reduced jpeg",
+         [](Bitmap& it) { it.assign(**decodePicture(*encodeJpeg(it, 90), {.maxLongSide = 400})); }},
     };
     const Ref<Bitmap> source = noise(1);
     for (const auto& [name, kernel] : kernels) {
