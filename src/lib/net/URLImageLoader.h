@@ -12,7 +12,7 @@ Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const Decode
 /// with its loader.
 class URLImageLoader final : public Object {
 public:
-    /// A larger picture is shrunk to this longest side, in pixels, as it is decoded: it is never held whole.
+    /// A larger picture is shrunk to this longest side, in pixels, while it is decoded.
     explicit URLImageLoader(int maxLongSide) : maxLongSide_(maxLongSide) {}
     ~URLImageLoader() override { request_.cancel(); }
 
