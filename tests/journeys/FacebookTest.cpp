@@ -235,6 +235,7 @@ TEST_P(FacebookTest, BadAnswersCloseTheBrowserWithAnAlert) {
     // From the last step to the first, so that each case is the first thing to go wrong.
     const std::vector<Case> cases{
         {"/large.png", {"no picture"}},
+        {"/large.png", {flatPng({70'000, 4000}, 0)}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "file:///etc/passwd"}]})"}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "http://127.0.0.1:1/refused"}]})"}},
         {"/v2/a1/photos", {R"({"data": {"id": "p1"}})"}},
