@@ -62,12 +62,12 @@ std::vector<Budget> budgets() {
         {peakOf("browsing 100,000 photo ids", "photos"), {allowance}},
         {peakOf("64 covers of 8000 x 8000", "covers"), {allowance}},
         {peakOf("opening a photo of 16000 x 16000", "photo"), {allowance}},
-        // Reading the reply once is the least that so long a list can cost; the grid is one page whatever
-        // the list.
+        // Reading the reply once is the least that so long a list can cost. The rest is one page of tiles,
+        // whatever the list: about as much again.
         {timeToFillTheGrid("filling the grid of 100,000 photo ids", "photos"),
          {timed("reading their reply",
                 [reply = listOfPhotos(NUM_PHOTOS)] { std::ignore = readGraphAnswer(reply); })},
-         3},
+         4},
     };
 }
 

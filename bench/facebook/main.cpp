@@ -23,7 +23,11 @@ namespace brimlux::bench {
 namespace {
 
 constexpr QSize THUMBNAIL_SIZE{130, 130};
+constexpr QSize HUGE_COVER_SIZE{8000, 8000};
+constexpr QSize HUGE_PHOTO_SIZE{16000, 16000};
 constexpr int PAGE = 25;
+constexpr int MANY_PHOTOS = 100'000;
+constexpr int MANY_ALBUMS = 64;
 
 const QString BROWSE = "tap @imageButton\ntap Facebook\nwait 1000\n";
 const QString OPEN_ALBUM = "tap Summer\nwait 3000\n";
@@ -38,15 +42,15 @@ struct Case {
 const std::map<QString, Case> CASES{
     {"page", {[](test::FakeFacebook& server) { server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE)); }}},
     {"photos",
-     {[](test::FakeFacebook& server) { server.servePhotos(100'000, test::flatPng(THUMBNAIL_SIZE)); }}},
+     {[](test::FakeFacebook& server) { server.servePhotos(MANY_PHOTOS, test::flatPng(THUMBNAIL_SIZE)); }}},
     {"covers", {[](test::FakeFacebook& server) {
-         server.serveAlbums(64, test::flatPng({8000, 8000}));
+         server.serveAlbums(MANY_ALBUMS, test::flatPng(HUGE_COVER_SIZE));
          server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE));
      }}},
     {"photo",
      {[](test::FakeFacebook& server) {
           server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE));
-          server.serve("/large.png", {test::flatPng({16000, 16000})});
+          server.serve("/large.png", {test::flatPng(HUGE_PHOTO_SIZE)});
       },
       true}},
 };
@@ -58,11 +62,12 @@ void awaitNetwork() {
 }
 
 /// The most that this process has had resident.
-double peakKibibytes() {
+Result<double> peakKibibytes() {
     QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const auto match = QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll());
+    const auto match = QRegularExpression(R"(VmHWM:\s*(\d+))")
+                           .match(status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray());
+    if (!match.hasMatch())
+        return Error{"the peak resident memory is unknown"};
     return match.captured(1).toDouble();
 }
 
@@ -91,7 +96,10 @@ Result<> browse(const Case& hostile) {
         if (!rig.model().sourceData())
             return Error{"the photo did not open"};
     }
-    std::printf("%.0f %.1f\n", peakKibibytes(), taken.count());
+    const Result<double> peak = peakKibibytes();
+    if (!peak)
+        return peak.error();
+    std::printf("%.0f %.1f\n", *peak, taken.count());
     return {};
 }
 
