@@ -1,7 +1,10 @@
+#include "app/MainContext.h"
 #include "app/MainModel.h"
 #include "app/MainView.h"
+#include "app/events/FacebookServiceEvent.h"
 #include "app/views/facebook/FacebookBrowser.h"
 #include "driver/Screen.h"
+#include "lib/components/Image.h"
 #include "lib/data/BuildSettings.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
@@ -34,6 +37,23 @@ Ref<Bitmap> flag() {
 
 bool isShown(const QString& name) {
     return tools::screen::nodeNamed(name) != nullptr;
+}
+
+/// The thumbnails in view, loaded or not.
+std::vector<Ref<lib::Image>> thumbnailsShown() {
+    std::vector<Ref<lib::Image>> thumbnails;
+    for (const Ref<Node>& node : tools::screen::visibleNodes()) {
+        if (auto image = std::dynamic_pointer_cast<lib::Image>(node); image && !image->source().isEmpty())
+            thumbnails.push_back(std::move(image));
+    }
+    return thumbnails;
+}
+
+/// Whether the picture was decoded just large enough to fill its tile.
+bool justCoversItsTile(const lib::Image& thumbnail) {
+    const QSizeF tile = thumbnail.bounds().size();
+    const QSizeF kept = thumbnail.bitmapData()->size();
+    return kept.expandedTo(tile) == kept && (kept.width() == tile.width() || kept.height() == tile.height());
 }
 
 /// The phone has the native service, the desktop the web one.
@@ -215,6 +235,7 @@ TEST_P(FacebookTest, BadAnswersCloseTheBrowserWithAnAlert) {
     // From the last step to the first, so that each case is the first thing to go wrong.
     const std::vector<Case> cases{
         {"/large.png", {"no picture"}},
+        {"/large.png", {flatPng({70'000, 4000}, 0)}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "file:///etc/passwd"}]})"}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "http://127.0.0.1:1/refused"}]})"}},
         {"/v2/a1/photos", {R"({"data": {"id": "p1"}})"}},
@@ -295,6 +316,41 @@ TEST_P(FacebookTest, TheGridFillsThePanelScrollsToItsEndAndFollowsAResize) {
 
     run("tap @album30");
     EXPECT_EQ(facebook.requestsFor("/v2/a1/photos").size(), 1U) << "the drags on the way opened an album";
+}
+
+TEST_P(FacebookTest, AFloodOfPhotosAndHugePicturesLeaveAWorkingBrowser) {
+    facebook.serveAlbums(3, flatPng({2400, 1600}));
+    facebook.serve("/v2/c3/picture", {flatPng({70'000, 4000}, 0)});
+    facebook.servePhotos(100'000, flatPng({1600, 2400}));
+    facebook.serve("/large.png", {flatPng({3000, 2000})});
+    QSize opened;
+    const Object listener;
+    rig().launch();
+    rig().context().bus().on(app::FacebookServiceEvent::HI_RES_PHOTO_LOADED, listener,
+                             [&](const app::FacebookServiceEvent& answer) {
+                                 opened = std::get<Ref<Bitmap>>(answer.data)->size();
+                             });
+
+    run(BROWSE + "expect Album 3\nwait 1000");
+    std::vector<Ref<lib::Image>> covers = thumbnailsShown();
+    ASSERT_EQ(covers.size(), 3U);
+    std::erase_if(covers, [](const auto& each) { return !each->bitmapData(); });
+    EXPECT_EQ(covers.size(), 2U) << "a picture too large to hold is no picture";
+    EXPECT_TRUE(std::ranges::all_of(covers, [](const auto& each) { return justCoversItsTile(*each); }));
+
+    run("tap Summer\nwait 3000");
+    const auto thumbnails = thumbnailsShown();
+    ASSERT_EQ(thumbnails.size(), 25U);
+    EXPECT_TRUE(std::ranges::all_of(thumbnails, [](const auto& each) { return justCoversItsTile(*each); }));
+    EXPECT_TRUE(isShown("photo25"));
+    EXPECT_EQ(std::ranges::count_if(facebook.requests(),
+                                    [](const Request& each) { return each.path().startsWith("/v2/p"); }),
+              25);
+
+    run("tap @photo2");
+    expectBrowserClosed();
+    EXPECT_EQ(opened.width(), model().maxSourceSize());
+    EXPECT_EQ(picture()->size(), opened);
 }
 
 class FacebookWebTest : public FacebookTest {};

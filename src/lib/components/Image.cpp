@@ -5,6 +5,25 @@
 #include "platform/core/Trace.h"
 
 namespace brimlux::inline lib {
+namespace {
+
+/// Pixels on the longer side of a picture from the network whose view says nothing smaller: as many as the
+/// app ever edits. It also bounds a cover for a picture of an extreme shape, most of which would be cut off.
+constexpr int MAX_SIDE = 2048;
+
+/// The size that a picture for a view of this size is decoded at: the view's own, never the whole picture.
+DecodeOptions decodingFor(QSizeF viewSize, bool covers) {
+    const QSize box(static_cast<int>(std::ceil(viewSize.width())),
+                    static_cast<int>(std::ceil(viewSize.height())));
+    if (box.width() <= 0 || box.height() <= 0)
+        return {.maxLongSide = MAX_SIDE};
+    const int longSide = std::max(box.width(), box.height());
+    if (covers)
+        return {.maxLongSide = std::max(longSide, MAX_SIDE), .cover = box};
+    return {.maxLongSide = longSide};
+}
+
+}
 
 void Image::build() {
     removedFromStage.connect(*this, &Image::onRemovedFromStage);
@@ -35,7 +54,7 @@ void Image::load() {
 
 void Image::onLoaded(const Result<HttpResponse>& response) {
     deadline_.disconnect();
-    const Result<Ref<Bitmap>> picture = pictureIn(response);
+    const Result<Ref<Bitmap>> picture = pictureIn(response, decodingFor(size_, clipsEdges_));
     if (!picture) {
         TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
         ioError.emit();

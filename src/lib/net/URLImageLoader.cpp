@@ -2,16 +2,15 @@
 
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
-#include "platform/graphics/Codecs.h"
 
 namespace brimlux::inline lib {
 
-Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response) {
+Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const DecodeOptions& options) {
     if (!response)
         return response.error();
     if (!response->isSuccess())
         return Error{QString("HTTP status %1").arg(response->status)};
-    return decodePicture(response->body);
+    return decodePicture(response->body, options);
 }
 
 void URLImageLoader::loadImage(const QString& imageSrc) {
@@ -27,7 +26,7 @@ void URLImageLoader::loadImage(const QString& imageSrc) {
 }
 
 void URLImageLoader::onLoaded(const Result<HttpResponse>& response) {
-    const Result<Ref<Bitmap>> picture = pictureIn(response);
+    const Result<Ref<Bitmap>> picture = pictureIn(response, {.maxLongSide = maxLongSide_});
     if (!picture) {
         TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
         return fail();

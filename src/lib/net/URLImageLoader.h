@@ -1,17 +1,19 @@
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
 #include "platform/net/HttpClient.h"
 
 namespace brimlux::inline lib {
 
-/// The picture that a server answered with.
-Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response);
+/// The picture that a server answered with, decoded at the size that `options` give.
+Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const DecodeOptions& options);
 
 /// Fetches one picture over HTTP or HTTPS and reports either `complete` or `ioError`, later. A load ends
 /// with its loader.
 class URLImageLoader final : public Object {
 public:
+    /// A larger picture is shrunk to this longest side, in pixels, while it is decoded.
+    explicit URLImageLoader(int maxLongSide) : maxLongSide_(maxLongSide) {}
     ~URLImageLoader() override { request_.cancel(); }
 
     /// For the whole of the next load, however steadily it progresses.
@@ -29,6 +31,7 @@ private:
     void onLoaded(const Result<HttpResponse>& response);
     void fail();
 
+    int maxLongSide_;
     Duration timeout_ = 10s;
     Ref<Bitmap> picture_;
     HttpCall request_;

@@ -31,6 +31,23 @@ TEST(FacebookGraphTest, AnEmptyListIsASuccessAndAnyOtherShapeIsNot) {
     EXPECT_FALSE(replyOf(QByteArray(100'000, '[')));
 }
 
+TEST(FacebookGraphTest, AListKeepsItsFirstEntriesInReplyOrderHoweverManyComeAfter) {
+    const auto replyListing = [](int count, const char* fields) {
+        QByteArrayList entries;
+        for (int index = 0; index < count; ++index)
+            entries << QString(fields).arg(index).toUtf8();
+        return replyOf(R"({"data": [)" + entries.join(',') + "]}");
+    };
+    const auto albums = FacebookGraph::albumsIn(
+        replyListing(100, R"({"id": "a%1", "cover_photo": "c%1"}, {"id": "b%1"})"), THUMBNAILS);
+    ASSERT_EQ(albums->size(), 64U);
+    EXPECT_EQ(albums->back().id, "a63");
+    const auto photos = FacebookGraph::photosIn(replyListing(100'000, R"({"id": "p%1"})"), THUMBNAILS);
+    ASSERT_EQ(photos->size(), 25U);
+    EXPECT_EQ(photos->front().id, "p0");
+    EXPECT_EQ(photos->back().id, "p24");
+}
+
 TEST(FacebookGraphTest, TheFirstOfTheTallestImagesIsChosen) {
     EXPECT_EQ(*FacebookGraph::tallestImageIn(replyOf(R"({"images": [{"height": 1, "source": "a"},
         {"height": 5, "source": "b"}, {"height": 5, "source": "c"}, {"height": "9"}]})")),

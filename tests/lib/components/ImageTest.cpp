@@ -62,6 +62,26 @@ TEST_F(ImageViewingTest, RequestsOnlyTheAddressThatOutlastsTheDelay) {
     EXPECT_EQ(image->source(), "");
 }
 
+TEST_F(ImageViewingTest, APictureFromTheNetworkIsKeptAtTheSizeThatItIsShownAt) {
+    struct Case {
+        const char* target;
+        QSizeF view;
+        bool clipsEdges;
+        QSize kept;
+    };
+    server.serve("/wide", {*encodePng(*Bitmap::create({4000, 200}))});
+    server.serve("/square", {*encodePng(*Bitmap::create({3000, 3000}))});
+    for (const auto& [target, view, clipsEdges, kept] :
+         {Case{"/wide", {100, 100}, true, {2000, 100}}, Case{"/wide", {100, 100}, false, {100, 5}},
+          Case{"/square", {99.5, 20}, true, {100, 100}}, Case{"/wide", {-1, -1}, true, {2048, 102}}}) {
+        image->setSize(view.width(), view.height());
+        image->setClipEdges(clipsEdges);
+        load(target);
+        image->setSource({});
+        EXPECT_EQ(image->bitmapData()->size(), kept) << target << ' ' << view.width();
+    }
+}
+
 TEST_F(ImageViewingTest, AFailureIsAnnouncedAndNotRetried) {
     server.serve("/text", {"not a picture"});
     server.serve("/refused", {png, 403});

@@ -7,15 +7,15 @@
 namespace brimlux::test {
 namespace {
 
-TEST(URLImageLoaderTest, ALoadEndsOnceByItsPictureOrByItsTimeOut) {
+TEST(URLImageLoaderTest, ALoadEndsOnceByItsPictureAtItsSizeCapOrByItsTimeOut) {
     Runtime runtime;
     LoopbackServer server;
-    const QByteArray png = *encodePng(*Bitmap::create({4, 2}));
+    const QByteArray png = *encodePng(*Bitmap::create({40, 20}));
     server.serve("/quick", {png});
     server.serve("/slow", {.body = png, .isHeld = true});
     QStringList notices;
     const auto load = [&](const QString& target) {
-        auto loader = make<URLImageLoader>();
+        auto loader = make<URLImageLoader>(10);
         loader->complete.connect(*loader, [&, target] { notices += target + " complete"; });
         loader->ioError.connect(*loader, [&, target] { notices += target + " ioError"; });
         loader->loadImage(server.url(target));
@@ -33,7 +33,7 @@ TEST(URLImageLoaderTest, ALoadEndsOnceByItsPictureOrByItsTimeOut) {
     awaitAnswers();
 
     EXPECT_THAT(notices, testing::ElementsAre("/quick complete", "/slow ioError"));
-    EXPECT_EQ(quick->bmpImage()->size(), QSize(4, 2));
+    EXPECT_EQ(quick->bmpImage()->size(), QSize(10, 5));
     EXPECT_FALSE(slow->bmpImage());
 }
 

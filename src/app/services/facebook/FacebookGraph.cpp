@@ -9,6 +9,8 @@ namespace brimlux::app::FacebookGraph {
 namespace {
 
 constexpr int MAX_ALBUMS = 64;
+/// One default page of the Graph API, however many the server sends: each one costs a request.
+constexpr int MAX_PHOTOS = 25;
 
 QString escaped(const QString& id) {
     return QUrl::toPercentEncoding(id);
@@ -61,9 +63,11 @@ Result<FacebookAlbums> albumsIn(const GraphReply& reply, const Thumbnails& thumb
         return entries.error();
     FacebookAlbums albums;
     for (const QJsonValue entry : *entries) {
+        if (std::ssize(albums) == MAX_ALBUMS)
+            break;
         const QString id = idOf(entry["id"]);
         const QString cover = idOf(entry["cover_photo"]);
-        if (!id.isEmpty() && !cover.isEmpty() && albums.size() < MAX_ALBUMS)
+        if (!id.isEmpty() && !cover.isEmpty())
             albums.push_back({thumbnails.addressOf(cover), entry["name"].toString(), id});
     }
     return albums;
@@ -75,6 +79,8 @@ Result<FacebookPhotos> photosIn(const GraphReply& reply, const Thumbnails& thumb
         return entries.error();
     FacebookPhotos photos;
     for (const QJsonValue entry : *entries) {
+        if (std::ssize(photos) == MAX_PHOTOS)
+            break;
         if (const QString id = idOf(entry["id"]); !id.isEmpty())
             photos.push_back({thumbnails.addressOf(id), id});
     }

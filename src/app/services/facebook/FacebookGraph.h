@@ -24,7 +24,8 @@ struct Thumbnails {
     [[nodiscard]] QString addressOf(const QString& objectId) const;
 };
 
-/// These leave out an entry without a usable id, and an album without a cover.
+/// These leave out an entry without a usable id, and an album without a cover. They keep the first 64
+/// albums and the first 25 photos, in reply order.
 Result<FacebookAlbums> albumsIn(const GraphReply& reply, const Thumbnails& thumbnails);
 Result<FacebookPhotos> photosIn(const GraphReply& reply, const Thumbnails& thumbnails);
 

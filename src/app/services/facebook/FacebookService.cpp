@@ -29,7 +29,7 @@ void FacebookService::onImagesReply(const GraphReply& reply) {
     const Result<QString> source = FacebookGraph::tallestImageIn(reply);
     if (!source)
         return fail();
-    hiResPhotoLoader_ = make<URLImageLoader>();
+    hiResPhotoLoader_ = make<URLImageLoader>(get<MainModel>().maxSourceSize());
     hiResPhotoLoader_->ioError.connect(*this, fail);
     hiResPhotoLoader_->complete.connect(*this, [this] {
         const Ref<Bitmap> picture = std::exchange(hiResPhotoLoader_, nullptr)->bmpImage();

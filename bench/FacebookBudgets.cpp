@@ -1,0 +1,77 @@
+// The Facebook photo browser against a hostile Graph server: what it keeps resident, and how soon the photo
+// grid is filled. Each browse is a process of its own, `brimlux-facebook-drive`, which carries the server
+// too; the server holds a few mebibytes of answers.
+
+#include "Budget.h"
+#include "platform/net/graph/GraphReplies.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <map>
+
+namespace brimlux::bench {
+namespace {
+
+constexpr double KIB_PER_MIB = 1024;
+constexpr double ALLOWANCE_MIB = 400;
+constexpr int NUM_PHOTOS = 100'000;
+
+struct Browse {
+    double peakMebibytes = 0;
+    double gridMilliseconds = 0;
+};
+
+/// One run of the browser in a case of `brimlux-facebook-drive`.
+Browse browse(const QString& hostileCase) {
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/brimlux-facebook-drive", {hostileCase});
+    process.waitForFinished(-1);
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    if (process.exitCode() != 0 || figures.size() != 2)
+        qFatal("Browsing %s failed: %s", qPrintable(hostileCase), process.readAllStandardError().constData());
+    return {figures[0].toDouble() / KIB_PER_MIB, figures[1].toDouble()};
+}
+
+/// What the hostile server answers for the album's photos, in the same shape.
+QByteArray listOfPhotos(int count) {
+    QByteArrayList entries;
+    for (int index = 1; index <= count; ++index)
+        entries << R"({"id": "p)" + QByteArray::number(index) + "\"}";
+    return R"({"data": [)" + entries.join(',') + "]}";
+}
+
+/// Memory does not depend on how busy the machine is, so each case is browsed for it once.
+Contender peakOf(std::string name, const QString& hostileCase) {
+    return {std::move(name),
+            [hostileCase, measured = std::map<QString, double>()]() mutable {
+                if (!measured.contains(hostileCase))
+                    measured[hostileCase] = browse(hostileCase).peakMebibytes;
+                return measured[hostileCase];
+            },
+            "MiB"};
+}
+
+Contender timeToFillTheGrid(std::string name, const QString& hostileCase) {
+    return {std::move(name), [hostileCase] { return browse(hostileCase).gridMilliseconds; }};
+}
+
+std::vector<Budget> budgets() {
+    const Contender allowance{"the allowance", [] { return ALLOWANCE_MIB; }, "MiB"};
+    return {
+        {peakOf("browsing 100,000 photo ids", "photos"), {allowance}},
+        {peakOf("64 covers of 8000 x 8000", "covers"), {allowance}},
+        {peakOf("opening a photo of 16000 x 16000", "photo"), {allowance}},
+        // Reading the reply once is the least that so long a list can cost. The rest is one page of tiles,
+        // whatever the list: about as much again.
+        {timeToFillTheGrid("filling the grid of 100,000 photo ids", "photos"),
+         {timed("reading their reply",
+                [reply = listOfPhotos(NUM_PHOTOS)] { std::ignore = readGraphAnswer(reply); })},
+         4},
+    };
+}
+
+const BudgetTable TABLE{"facebook", budgets};
+
+}
+}
