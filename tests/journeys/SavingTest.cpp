@@ -1,5 +1,7 @@
 #include "app/MainModel.h"
 #include "app/MainView.h"
+#include "app/views/SaveView.h"
+#include "lib/components/Image.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
@@ -81,6 +83,24 @@ TEST_F(Saving, APresetTakesEachPlatformsRouteAndTheDialogNamesThePlace) {
         EXPECT_THAT(device().log("event").filter("Save"), SizeIs(1));
         EXPECT_EQ(picture()->image(), before);
     }
+}
+
+TEST_F(Saving, ThePictureRisesOnceAfterTheScreenHasSlidIn) {
+    start("phone");
+    open(*photograph());
+    rig().setPace(0ms);
+    run("tap @saveButton");
+    const auto& screen = dynamic_cast<app::SaveView&>(*app::MainView::instance().currentView());
+    const Node& image = screen.image();
+    for (int sample = 1; sample <= 4; ++sample) {
+        rig().wait(100ms);
+        EXPECT_FALSE(image.isOnStage()) << sample * 100 << " ms";
+    }
+    rig().wait(200ms);
+    EXPECT_GT(image.y(), 0) << "rising from below";
+    rig().wait(500ms);
+    EXPECT_TRUE(image.isOnStage());
+    EXPECT_EQ(image.y(), 0);
 }
 
 TEST_F(Saving, CountsOnceHoweverSaveCompleteIsClosed) {
