@@ -5,7 +5,6 @@
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
-#include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
 
@@ -152,17 +151,18 @@ TEST_F(Saving, ACustomSizeFollowsTheLockAndCountsWhileStillBeingTyped) {
     run("expect find your image in /Desktop/Brimlux/Brimlux-");
 }
 
-TEST_F(Saving, TheSizeListShowsItsLastChoiceOrEndsInTheMiddleOfARow) {
+TEST_F(Saving, TheSizeListKeepsItsSizeAndShowsEveryChoiceOrEndsInTheMiddleOfARow) {
     const auto shownRows = [this] {
         run("tap Save");
         const auto& dialog = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
-        EXPECT_LE(dialog.viewHeight(), Stage::current().stageHeight());
+        const double screenHeight = app::MainView::instance().currentView()->viewHeight();
+        EXPECT_LE(dialog.viewHeight(), std::min(7.0 * DeviceUtils::hitSize(), 0.98 * screenHeight));
         return dialog.optionsMenu().viewHeight() / DeviceUtils::hitSize();
     };
-    startOnSaveScreen("desktop");
+    startOnSaveScreen("phone");
     EXPECT_GE(shownRows(), 4.75);
-    run("resize 1280 600");
-    EXPECT_NEAR(shownRows(), 2.5, 0.05);
+    startOnSaveScreen("desktop");
+    EXPECT_NEAR(shownRows(), 3.5, 0.05);
 }
 
 TEST_F(Saving, OnIosTheCustomDialogAsksOnlyForTheSize) {
@@ -228,7 +228,7 @@ TEST_F(Saving, TheThinnestPicturesSave) {
 
 TEST_F(Saving, CancellingAnyDialogWritesNothing) {
     startOnSaveScreen("desktop");
-    run("tap Save\nexpect Custom...\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
+    run("tap Save\nexpect Image Size\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
     run("expect Location: Camera Roll\ntap Location\ntap Cancel\nabsent Save Location\ntap Cancel");
     run("tap Save\ntap Custom\ntap Location\nback\nabsent Quality\ntap @backButton");
 
