@@ -225,6 +225,21 @@ TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside
     run("tap Web\nexpect Brush: Web");
 }
 
+TEST_F(Layers, ALongTextKeepsTheHandlesOfItsBoxOnThePictureView) {
+    start("phone");
+    open(*photograph({300, 400}));
+    run("tap Extras\ntap Text\nslide 1 Font Size\ntap @layerText");
+    const QString sentence = "The quick brown fox jumps over the lazy dog. ";
+    for (int typed = 0; typed < 6; ++typed) {
+        run("type " + sentence.repeated(3));
+        // Neither under the controls nor off the screen.
+        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().resizeButton())) << typed;
+        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().rotateButton())) << typed;
+    }
+    EXPECT_GE(box()->viewHeight(), field("layerText").textHeight());
+    run("tap Apply");
+}
+
 TEST_F(Layers, TextIsDrawnSharpWhereItWasTypedAndWithoutItsOutlineOrCaret) {
     openGround({2048, 1536});
     run("tap Text\nslide 1 Font Size\ntap Font Type\ntap Regular\nexpect Font: Regular");
