@@ -213,9 +213,9 @@ TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside
         const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         EXPECT_LE(list.viewWidth(), std::trunc(limit.width()));
         EXPECT_LE(list.viewHeight(), std::trunc(limit.height()));
-        // Part of a label shows under the last whole row.
+        // Part of a row shows under the last whole one.
         const double rows = list.optionsMenu().viewHeight() / DeviceUtils::hitSize();
-        EXPECT_GE(rows - std::floor(rows), 0.45) << rows;
+        EXPECT_GE(rows - std::floor(rows), 0.3) << rows;
         EXPECT_LE(rows - std::floor(rows), 0.65) << rows;
     };
     run("tap Extras\ntap Text\ntap Font Type");

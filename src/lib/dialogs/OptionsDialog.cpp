@@ -9,8 +9,9 @@ namespace {
 
 // The share of a row's height that lies below its label and its mark.
 constexpr double BLANK_FOOT_OF_ROW = 0.25;
-// Where a list may end within a row, as shares of its height: through its label, which shows in part.
-constexpr double MIN_CUT_OF_ROW = 0.45;
+// Where a list may end within a row, as shares of its height: through its mark and label, which show in
+// part.
+constexpr double MIN_CUT_OF_ROW = 0.3;
 constexpr double MAX_CUT_OF_ROW = 0.65;
 constexpr double HALF_ROW = 0.5;
 
@@ -38,8 +39,8 @@ void OptionsDialog::revealOptions() {
     if (numRows - BLANK_FOOT_OF_ROW <= shownRows)
         return;
 
-    // A list that scrolls ends in a row's label, so that it does not look complete. It never grows: the
-    // size that the owner gives is the room there is.
+    // A list that scrolls ends through a row's mark and label, so that it does not look complete. It never
+    // grows: the size that the owner gives is the room there is.
     const double cut = shownRows - std::floor(shownRows);
     if (cut >= MIN_CUT_OF_ROW && cut <= MAX_CUT_OF_ROW)
         return;
