@@ -2,6 +2,8 @@
 
 #include "app/components/layers/TransformBox.h"
 
+#include <limits>
+
 namespace brimlux::inline platform {
 class TextField;
 }
@@ -23,7 +25,8 @@ public:
     void setFontFamily(const QString& name);
     void setFontColor(Rgb color);
     void setTextAlpha(double alpha);
-    /// Where the handles under the box must end, in the parent's units. None by default.
+    /// Where the handles under the box must end, in the parent's units. Until it is set, the box grows as far
+    /// as its text does.
     void setLowestEdge(double y);
 
     void setSize(double width, double height) override;
