@@ -173,7 +173,8 @@ TEST_F(GeneratedArt, ThePaletteHasAColourOfItsOwnEvery30Pixels) {
         for (int x = 0; x + 28 <= palette->width(); x += 30) {
             const Argb color = palette->pixel(x + 4, y + 4);
             EXPECT_EQ(alphaOf(color), 255);
-            EXPECT_EQ(palette->pixel(x + 27, y + 27), color);
+            // Up to the hairline along the cell's edge.
+            EXPECT_EQ(palette->pixel(x + 26, y + 26), color);
             EXPECT_FALSE(colors.contains(color));
             colors.insert(color);
         }

@@ -3,11 +3,14 @@
 #include "app/commands/events/StartEditEvent.h"
 #include "app/components/layers/TransformBox.h"
 #include "app/components/layers/TransformHandles.h"
+#include "app/editors/AbstractEditor.h"
 #include "assets/Stickers.h"
 #include "driver/Screen.h"
 #include "lib/components/buttons/LabelButton.h"
 #include "lib/dialogs/DialogManager.h"
+#include "lib/dialogs/OptionsDialog.h"
 #include "lib/dialogs/TileDialog.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/display/Stage.h"
 #include "support/Journey.h"
 
@@ -199,6 +202,42 @@ TEST_F(Layers, HandlesFadeWhenLeftAloneAndATapTogglesThem) {
     EXPECT_EQ(handles.alpha(), 1);
     tapLayer();
     EXPECT_EQ(handles.alpha(), 0);
+}
+
+TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside) {
+    start("phone");
+    open(*photograph());
+    const auto expectList = [this](double shareOfEditor, QSizeF largest) {
+        const AbstractEditor& editor = *model().currentEditor();
+        const QSizeF limit = (editor.viewRect().size() * shareOfEditor).boundedTo(largest);
+        const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
+        EXPECT_LE(list.viewWidth(), std::trunc(limit.width()));
+        EXPECT_LE(list.viewHeight(), std::trunc(limit.height()));
+        // Part of a row shows under the last whole one.
+        const double rows = list.optionsMenu().viewHeight() / DeviceUtils::hitSize();
+        EXPECT_GE(rows - std::floor(rows), 0.3) << rows;
+        EXPECT_LE(rows - std::floor(rows), 0.65) << rows;
+    };
+    run("tap Extras\ntap Text\ntap Font Type");
+    expectList(0.85, {600, 750});
+    run("tap Old London\nexpect Font: Old London\ntap Discard\ntap Sketch\ntap Brush:");
+    expectList(0.9, {600, 13.0 * DeviceUtils::hitSize()});
+    run("tap Web\nexpect Brush: Web");
+}
+
+TEST_F(Layers, ALongTextKeepsTheHandlesOfItsBoxOnThePictureView) {
+    start("phone");
+    open(*photograph({300, 400}));
+    run("tap Extras\ntap Text\nslide 1 Font Size\ntap @layerText");
+    const QString sentence = "The quick brown fox jumps over the lazy dog. ";
+    for (int typed = 0; typed < 6; ++typed) {
+        run("type " + sentence.repeated(3));
+        // Neither under the controls nor off the screen.
+        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().resizeButton())) << typed;
+        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().rotateButton())) << typed;
+    }
+    EXPECT_GE(box()->viewHeight(), field("layerText").textHeight());
+    run("tap Apply");
 }
 
 TEST_F(Layers, TextIsDrawnSharpWhereItWasTypedAndWithoutItsOutlineOrCaret) {

@@ -1,10 +1,11 @@
 #include "app/MainModel.h"
 #include "app/MainView.h"
+#include "app/views/SaveView.h"
 #include "driver/Screen.h"
+#include "lib/components/Image.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
-#include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
 
@@ -94,6 +95,24 @@ TEST_F(Saving, APresetTakesEachPlatformsRouteAndTheDialogNamesThePlace) {
     }
 }
 
+TEST_F(Saving, ThePictureRisesOnceAfterTheScreenHasSlidIn) {
+    start("phone");
+    open(*photograph());
+    rig().setPace(0ms);
+    run("tap @saveButton");
+    const auto& screen = dynamic_cast<app::SaveView&>(*app::MainView::instance().currentView());
+    const Node& image = screen.image();
+    for (int sample = 1; sample <= 4; ++sample) {
+        rig().wait(100ms);
+        EXPECT_FALSE(image.isOnStage()) << sample * 100 << " ms";
+    }
+    rig().wait(200ms);
+    EXPECT_GT(image.y(), 0) << "rising from below";
+    rig().wait(500ms);
+    EXPECT_TRUE(image.isOnStage());
+    EXPECT_EQ(image.y(), 0);
+}
+
 TEST_F(Saving, CountsOnceHoweverSaveCompleteIsClosed) {
     startOnSaveScreen("small-phone");
     const std::function<void()> waysOut[]{[&] { run("tap Ok"); }, [&] { run("back"); },
@@ -167,17 +186,18 @@ TEST_F(Saving, EveryLocationIsARealFolderAndSaveCompleteNamesTheFileWritten) {
     }
 }
 
-TEST_F(Saving, TheSizeListShowsItsLastChoiceOrEndsInTheMiddleOfARow) {
+TEST_F(Saving, TheSizeListKeepsItsSizeAndShowsEveryChoiceOrEndsInTheMiddleOfARow) {
     const auto shownRows = [this] {
         run("tap Save");
         const auto& dialog = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
-        EXPECT_LE(dialog.viewHeight(), Stage::current().stageHeight());
+        const double screenHeight = app::MainView::instance().currentView()->viewHeight();
+        EXPECT_LE(dialog.viewHeight(), std::min(7.0 * DeviceUtils::hitSize(), 0.98 * screenHeight));
         return dialog.optionsMenu().viewHeight() / DeviceUtils::hitSize();
     };
-    startOnSaveScreen("desktop");
+    startOnSaveScreen("phone");
     EXPECT_GE(shownRows(), 4.75);
-    run("resize 1280 600");
-    EXPECT_NEAR(shownRows(), 2.5, 0.05);
+    startOnSaveScreen("desktop");
+    EXPECT_NEAR(shownRows(), 3.5, 0.05);
 }
 
 TEST_F(Saving, OnIosTheCustomDialogAsksOnlyForTheSize) {
@@ -243,7 +263,7 @@ TEST_F(Saving, TheThinnestPicturesSave) {
 
 TEST_F(Saving, CancellingAnyDialogWritesNothing) {
     startOnSaveScreen("desktop");
-    run("tap Save\nexpect Custom...\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
+    run("tap Save\nexpect Image Size\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
     run("expect Location: ~/Desktop/Images/Brimlux-\ntap Location\ntap Cancel\nabsent Save Location\ntap "
         "Cancel");
     run("tap Save\ntap Custom\ntap Location\nback\nabsent Quality\ntap @backButton");

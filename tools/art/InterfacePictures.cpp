@@ -51,16 +51,30 @@ QImage palette() {
     constexpr int COLUMNS = HUES.size();
     constexpr int GREY_ROW = LIGHTNESSES.size();
 
+    // A hairline inside each cell, darker than a light cell and lighter than a dark one, lets white read as a
+    // colour on the light dialog and black on the dark one. A pick reads well inside it.
+    constexpr float EDGE_DARKENING = 0.3F;
+    constexpr float EDGE_LIGHTENING = 0.3F;
+    const auto paintCell = [](QPainter& painter, int x, int y, const QColor& color) {
+        painter.fillRect(x, y, CELL, CELL, color);
+        const float lightness = color.lightnessF();
+        const QColor edge = lightness > 0.5F
+                                ? color.darker(static_cast<int>(100 / (1 - EDGE_DARKENING)))
+                                : QColor::fromHslF(std::max(color.hslHueF(), 0.0F), color.hslSaturationF(),
+                                                   lightness + (1 - lightness) * EDGE_LIGHTENING);
+        painter.setPen(edge);
+        painter.drawRect(x, y, CELL - 1, CELL - 1);
+    };
+
     QImage image((COLUMNS - 1) * PITCH + CELL, GREY_ROW * PITCH + CELL, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     for (int column = 0; column < COLUMNS; ++column) {
         const float hue = static_cast<float>(HUES[column]) / 360;
         for (int row = 0; row < GREY_ROW; ++row)
-            painter.fillRect(column * PITCH, row * PITCH, CELL, CELL,
-                             QColor::fromHslF(hue, 1, LIGHTNESSES[row]));
+            paintCell(painter, column * PITCH, row * PITCH, QColor::fromHslF(hue, 1, LIGHTNESSES[row]));
         const int level = 255 - 255 * column / (COLUMNS - 1);
-        painter.fillRect(column * PITCH, GREY_ROW * PITCH, CELL, CELL, QColor(level, level, level));
+        paintCell(painter, column * PITCH, GREY_ROW * PITCH, QColor(level, level, level));
     }
     return image;
 }

@@ -15,6 +15,8 @@ class SaveMenu;
 class SaveView final : public SizableView {
 public:
     [[nodiscard]] SaveMenu& bottomMenu() const { return *bottomMenu_; }
+    /// Off the display until it rises.
+    [[nodiscard]] const lib::Image& image() const { return *image_; }
 
     /// The picture stays out of sight until the next `transitionIn`.
     void setPreview(Ref<Bitmap> picture);

@@ -28,6 +28,9 @@ void ViewStack::push(const Ref<SizableView>& view, bool doTransition) {
     if (!options_.allowDuplicateInstances)
         std::erase(views_, view);
     views_.push_back(view);
+    // Before the view is on the display, so before anyone who waits for that has given it what it shows.
+    if (doTransition)
+        view->transitionIn();
     showCurrent();
     if (doTransition)
         slideIn(*view, offstage(), PUSH_DELAY);
@@ -49,10 +52,9 @@ Ref<SizableView> ViewStack::pop(bool doTransition) {
 
     if (uncovered) {
         showCurrent();
+        uncovered->transitionIn();
         if (slides)
             slideIn(*uncovered, -offstage(), {});
-        else
-            uncovered->transitionIn();
     }
     changed.emit();
     return removed;
@@ -91,7 +93,6 @@ void ViewStack::slideOut(SizableView& view, QPointF to, Duration delay) {
 void ViewStack::slideIn(SizableView& view, QPointF from, Duration delay) {
     view.setPosition(from);
     slideIn_ = tween(view, {.x = 0, .y = 0}, {options_.tweenDuration, options_.transitionEase, delay});
-    view.transitionIn();
 }
 
 void ViewStack::showCurrent() {

@@ -20,6 +20,7 @@ public:
     explicit ViewStack(Options options) : options_(options) {}
 
     /// A push with a transition is ignored during another transition, and when the view is on top already.
+    /// Otherwise the view's `transitionIn` runs before the view is on the display.
     void push(const Ref<SizableView>& view, bool doTransition = true);
     /// Returns the view taken off; null, with nothing changed, during a transition or when there is none.
     Ref<SizableView> pop(bool doTransition = true);

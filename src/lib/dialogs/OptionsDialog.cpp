@@ -1,7 +1,6 @@
 #include "lib/dialogs/OptionsDialog.h"
 
 #include "lib/utils/DeviceUtils.h"
-#include "platform/display/Stage.h"
 
 #include <cmath>
 
@@ -10,6 +9,11 @@ namespace {
 
 // The share of a row's height that lies below its label and its mark.
 constexpr double BLANK_FOOT_OF_ROW = 0.25;
+// Where a list may end within a row, as shares of its height: through its mark and label, which show in
+// part.
+constexpr double MIN_CUT_OF_ROW = 0.3;
+constexpr double MAX_CUT_OF_ROW = 0.65;
+constexpr double HALF_ROW = 0.5;
 
 }
 
@@ -30,18 +34,19 @@ void OptionsDialog::revealOptions() {
     // The list keeps a pixel clear at either end.
     const double frameHeight = topDivider().y() + buttonHeight() + 2;
     const double rowHeight = DeviceUtils::hitSize();
-    const auto rowsWithin = [&](double height) { return (height - frameHeight) / rowHeight; };
-
+    const double shownRows = (viewHeight() - frameHeight) / rowHeight;
     const auto numRows = static_cast<double>(optionsMenu_->dataProvider().size());
-    const double enoughRows = numRows - BLANK_FOOT_OF_ROW;
-    if (enoughRows <= rowsWithin(viewHeight()))
+    if (numRows - BLANK_FOOT_OF_ROW <= shownRows)
         return;
 
-    const double room = rowsWithin(Stage::current().stageHeight());
-    double shownRows = numRows <= room ? numRows : enoughRows;
-    if (shownRows > room)
-        shownRows = std::max(std::round(room), 1.0) - 0.5;
-    setSize(viewWidth(), frameHeight + shownRows * rowHeight);
+    // A list that scrolls ends through a row's mark and label, so that it does not look complete. It never
+    // grows: the size that the owner gives is the room there is.
+    const double cut = shownRows - std::floor(shownRows);
+    if (cut >= MIN_CUT_OF_ROW && cut <= MAX_CUT_OF_ROW)
+        return;
+    const double endingInARow = std::floor(shownRows - MIN_CUT_OF_ROW) + HALF_ROW;
+    if (endingInARow > 0)
+        setSize(viewWidth(), std::floor(frameHeight + endingInARow * rowHeight));
 }
 
 void OptionsDialog::updateLayout() {

@@ -53,6 +53,27 @@ TEST_F(ViewStackTest, RefusesToChangeCourseUntilTheTransitionIsFinished) {
     EXPECT_EQ(stack->pop(false), nullptr);
 }
 
+// Notes whether it was on the display when its entrance began.
+class Entrance final : public SizableView {
+public:
+    void transitionIn() override { shownAtEntrance.push_back(parent() != nullptr); }
+
+    std::vector<bool> shownAtEntrance;
+};
+
+TEST_F(ViewStackTest, APushedScreenBeginsItsEntranceBeforeItIsShown) {
+    const auto entering = make<Entrance>();
+    stack->push(entering);
+    EXPECT_THAT(entering->shownAtEntrance, testing::ElementsAre(false));
+    EXPECT_EQ(entering->parent(), stack.get());
+
+    stack->finishTransition();
+    stack->push(second);
+    stack->finishTransition();
+    stack->pop();
+    EXPECT_THAT(entering->shownAtEntrance, testing::ElementsAre(false, true));
+}
+
 using HBoxTest = KitTest;
 
 TEST_F(HBoxTest, LinesChildrenUpOnWholePixels) {

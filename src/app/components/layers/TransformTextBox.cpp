@@ -1,5 +1,6 @@
 #include "app/components/layers/TransformTextBox.h"
 
+#include "app/components/layers/FontFit.h"
 #include "app/components/layers/TransformHandles.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/display/BorderBox.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int BORDER_SIZE = 3;
 // Between the outline and the ends of a line.
 constexpr double TEXT_INSET = 6;
+constexpr int SMALLEST_FONT = 1;
 
 }
 
@@ -25,6 +27,7 @@ void TransformTextBox::build() {
 
     border_ = imageContainer().add<BorderBox>(BORDER_SIZE);
     textField_ = TextFields::getBold();
+    fontSize_ = textField_->format().size;
     textField_->setName("layerText");
     textField_->setWordWrap(true);
     textField_->setAutoSize(true);
@@ -37,7 +40,7 @@ void TransformTextBox::build() {
 }
 
 void TransformTextBox::setFontSize(int size) {
-    textField_->setFontSize(size);
+    fontSize_ = size;
     fitToText();
 }
 
@@ -54,10 +57,24 @@ void TransformTextBox::setTextAlpha(double alpha) {
     textField_->setAlpha(alpha);
 }
 
+void TransformTextBox::setLowestEdge(double y) {
+    lowestEdge_ = y;
+    fitToText();
+}
+
 void TransformTextBox::setSize(double width, double height) {
     wantedHeight_ = height;
     textField_->setWidth(std::trunc(width) - 2 * TEXT_INSET);
+    fitFace(height);
     TransformBox::setSize(width, std::max(height, std::ceil(textField_->textHeight())));
+}
+
+void TransformTextBox::fitFace(double wantedHeight) {
+    const double room = std::max(wantedHeight, lowestEdge_ - y() - uiContainer().buttonSize());
+    const auto fits = [this, room] { return std::ceil(textField_->textHeight()) <= room; };
+    textField_->setFontSize(fontSize_);
+    if (!fits())
+        fitFontSize(*textField_, SMALLEST_FONT, fontSize_ - 1, fits);
 }
 
 void TransformTextBox::updateLayout() {
@@ -75,6 +92,8 @@ void TransformTextBox::hideControls() {
 
 void TransformTextBox::onMouseUp() {
     TransformBox::onMouseUp();
+    // Moved up, the text may have room for its own size again; moved down, it may need to shrink.
+    fitToText();
     if (!isDragged() && isOnStage())
         Stage::current().setFocus(textField_);
 }

@@ -1,6 +1,7 @@
 #include "app/editors/layers/TextLayerEditor.h"
 
 #include "app/views/ImageView.h"
+#include "app/views/LayerView.h"
 #include "lib/data/Fonts.h"
 #include "lib/utils/DeviceUtils.h"
 
@@ -44,6 +45,12 @@ void TextLayerEditor::createChildren() {
     fontButton_ = controls.addChooser(fonts, [this](int index) { layer_->setFontFamily(Fonts::ALL[index]); });
     fontButton_->setLabel("Font Type: " + Fonts::BOLD);
     controls.addColorButton([this](Argb color) { layer_->setFontColor(rgbOf(color)); });
+}
+
+void TextLayerEditor::transitionIn() {
+    LayerEditor::transitionIn();
+    // The handles stay on the picture, above the controls, however long the text.
+    layer_->setLowestEdge(currentBitmap().boundsIn(imageView().layerView()).height());
 }
 
 void TextLayerEditor::updateControlsLayout() {

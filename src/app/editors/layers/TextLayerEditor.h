@@ -10,6 +10,8 @@ class TextLayerEditor final : public LayerEditor {
 public:
     using LayerEditor::LayerEditor;
 
+    void transitionIn() override;
+
 private:
     void createChildren() override;
     void updateControlsLayout() override;

@@ -15,6 +15,9 @@ constexpr QSize TALL_GRID(7, 5);
 
 constexpr int GAP_PER_DIV_SIZE = 2;
 constexpr int FRAME_PER_DIV_SIZE = 5;
+// Around each swatch, in the gap, in the theme's stroke colour: white reads as a colour on the light theme,
+// and black on the dark one.
+constexpr int EDGE_WIDTH = 1;
 
 }
 
@@ -47,10 +50,16 @@ void ColorGrid::updateLayout() {
     for (int index = 0; const Ref<BitmapNode>& swatch : swatches_) {
         const int column = isVertical_ ? index / grid.height() : index % grid.width();
         const int row = isVertical_ ? index % grid.height() : index / grid.width();
-        const bool hasPlace = index++ < grid.width() * grid.height();
-        swatch->setVisible(hasPlace);
-        if (hasPlace)
-            swatch->setGeometry(column * (width + gap), row * (height + gap), width, height);
+        const QRectF place(column * (width + gap), row * (height + gap), width, height);
+        const bool hasPlace = index < grid.width() * grid.height();
+        for (BitmapNode* part : {swatch.get(), edges_[index].get()})
+            part->setVisible(hasPlace);
+        if (hasPlace) {
+            swatch->setGeometry(place.x(), place.y(), place.width(), place.height());
+            const QRectF edge = place.adjusted(-EDGE_WIDTH, -EDGE_WIDTH, EDGE_WIDTH, EDGE_WIDTH);
+            edges_[index]->setGeometry(edge.x(), edge.y(), edge.width(), edge.height());
+        }
+        ++index;
     }
     frame_->setSize(width + 2 * gap, height + 2 * gap);
     moveFrame();
@@ -59,7 +68,11 @@ void ColorGrid::updateLayout() {
 void ColorGrid::createSwatches() {
     removeChildren();
     swatches_.clear();
+    edges_.clear();
     for (const Rgb color : colors_) {
+        edges_.push_back(add<BitmapNode>(SharedBitmaps::strokeColor()));
+        edges_.back()->setPointerEnabled(false);
+        edges_.back()->setVisible(false);
         const auto swatch = swatches_.emplace_back(add<BitmapNode>(SharedBitmaps::fixed(opaque(color))));
         swatch->setVisible(false);
         for (const auto type : {PointerEvent::PRESS, PointerEvent::MOVE})

@@ -35,6 +35,8 @@ private:
     std::optional<Rgb> selectedColor_ = BLACK;
     bool isVertical_ = false;
     std::vector<Ref<BitmapNode>> swatches_;
+    /// Behind the swatch of the same index, a pixel larger on every side.
+    std::vector<Ref<BitmapNode>> edges_;
     Ref<BorderBox> frame_;
 };
 
