@@ -18,6 +18,7 @@ namespace brimlux::bench {
 namespace {
 
 constexpr double KIB_PER_MIB = 1024;
+constexpr int CAMERA_QUALITY = 92;
 
 /// One round of edits, each of which is applied. What makes the picture smaller is undone.
 constexpr const char* EDITS[]{
@@ -125,8 +126,7 @@ double peakAddedBy(const std::function<void()>& work) {
 }
 
 /// From the file on disk to the picture that the editor keeps, as opening a photograph goes.
-double peakOfOpening() {
-    constexpr int CAMERA_QUALITY = 92;
+double peakOfDecoding() {
     const QTemporaryDir folder;
     const QString path = folder.filePath("camera.jpg");
     std::ignore = *replaceFile(path, *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY));
@@ -138,6 +138,29 @@ double peakOfOpening() {
                          }));
     }
     return least;
+}
+
+/// The peak of the app that runs `script`, in a home of its own that holds `photo` as camera.jpg.
+double peakOfDriving(const QByteArray& script, const QByteArray& photo) {
+    const QTemporaryDir home;
+    std::ignore = *replaceFile(home.filePath("camera.jpg"), photo);
+    std::ignore = *replaceFile(home.filePath("script"), script);
+    return mebibytesReportedBy("env time -f %M brimlux-drive --device desktop --no-prompts script", home);
+}
+
+/// How far opening a camera's photograph lifts the whole app's peak above that of the app that idles as long.
+double peakOfOpening() {
+    const QByteArray photo = *encodeJpeg(*photograph(TWELVE_MEGAPIXELS), CAMERA_QUALITY);
+    const QByteArray wait = "wait 3000\n";
+    const QByteArray opening = "pick camera.jpg\ntap @imageButton\ntap Gallery\n" + wait;
+    const auto least = [&](const QByteArray& script) {
+        return std::min(peakOfDriving(script, photo), peakOfDriving(script, photo));
+    };
+    return least(opening) - least(wait);
+}
+
+double openedPicture() {
+    return WORKING_SIZE.width() * WORKING_SIZE.height() * sizeof(Argb) / KIB_PER_MIB / KIB_PER_MIB;
 }
 
 /// Memory does not depend on how busy the machine is, so it is not measured round after round.
@@ -154,12 +177,11 @@ std::vector<Budget> budgets() {
         {measuredOnce("the window without a picture", idleWindow), {allowance(60)}},
         {peak, {allowance(300)}},
         {peak, {measuredOnce("of the first 100", [] { return peakOfEdits(100); })}, 1.05},
-        {measuredOnce("opening 12 megapixels, at its peak", peakOfOpening),
-         {{"the opened picture",
-           [] {
-               return WORKING_SIZE.width() * WORKING_SIZE.height() * sizeof(Argb) / KIB_PER_MIB / KIB_PER_MIB;
-           },
-           "MiB"}},
+        {measuredOnce("decoding 12 megapixels, at its peak", peakOfDecoding),
+         {{"the opened picture", openedPicture, "MiB"}},
+         1.5},
+        {measuredOnce("opening 12 megapixels, above idle", peakOfOpening),
+         {{"the opened picture", openedPicture, "MiB"}},
          1.5},
     };
 }

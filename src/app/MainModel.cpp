@@ -37,9 +37,11 @@ QString scratchPath() {
     return MainModel::saveDir() + "/scratch.dat";
 }
 
-Ref<Bitmap> editableCopy(const Bitmap& picture, int maxLongSide) {
-    const QSize size = cappedSize(picture.size(), maxLongSide);
-    QImage pixels = size == picture.size() ? picture.image() : resized(picture, size)->image();
+Ref<Bitmap> editableCopy(Ref<Bitmap> picture, int maxLongSide) {
+    const QSize size = cappedSize(picture->size(), maxLongSide);
+    QImage pixels = size == picture->size() ? picture->image() : resized(*picture, size)->image();
+    // Pixels that no other bitmap holds are then this image's alone, and are converted without a copy.
+    picture.reset();
     pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     return Bitmap::fromImage(std::move(pixels));
 }
@@ -57,8 +59,8 @@ QString MainModel::versionNumber() {
     return BRIMLUX_VERSION;
 }
 
-void MainModel::setSourceData(const Ref<Bitmap>& picture) {
-    sourceData_ = picture ? editableCopy(*picture, maxSourceSize()) : nullptr;
+void MainModel::setSourceData(Ref<Bitmap> picture) {
+    sourceData_ = picture ? editableCopy(std::move(picture), maxSourceSize()) : nullptr;
     if (sourceData_)
         TRACE << "[MainModel] Source Changed. Size: " << sourceData_->width() << " x "
               << sourceData_->height();

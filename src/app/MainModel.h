@@ -22,8 +22,9 @@ public:
 
     /// Null while no picture is open.
     [[nodiscard]] const Ref<Bitmap>& sourceData() const { return sourceData_; }
-    /// Keeps a copy that has an alpha channel and is no larger than `maxSourceSize`.
-    void setSourceData(const Ref<Bitmap>& picture);
+    /// Keeps a copy that has an alpha channel and is no larger than `maxSourceSize`. A caller that hands over
+    /// the only reference to `picture` saves the copying: its pixels are then converted in place.
+    void setSourceData(Ref<Bitmap> picture);
     /// The longest side that the picture may have, in pixels.
     [[nodiscard]] int maxSourceSize() const;
 

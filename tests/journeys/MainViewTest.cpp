@@ -82,6 +82,23 @@ TEST_F(MainScreen, ThePictureIsCappedButNeverShrunkByASmallerWindow) {
     EXPECT_EQ(picture()->size(), QSize(2048, 32));
 }
 
+TEST_F(MainScreen, ThePictureIsTakenOverOnlyWhenNothingElseHoldsIt) {
+    start("desktop");
+    Ref<Bitmap> handedOver = numbered(1);
+    const uchar* const pixels = handedOver->image().constBits();
+    model().setSourceData(std::move(handedOver));
+    EXPECT_EQ(picture()->image().constBits(), pixels);
+    EXPECT_FALSE(picture()->isOpaque());
+    EXPECT_EQ(picture()->pixel(0, 0), packArgb(255, 0, 0, 1));
+
+    const Ref<Bitmap> kept = numbered(2);
+    model().setSourceData(kept);
+    EXPECT_NE(picture()->image().constBits(), kept->image().constBits());
+    EXPECT_TRUE(kept->isOpaque());
+    EXPECT_EQ(kept->image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture()->pixel(0, 0), packArgb(255, 0, 0, 2));
+}
+
 TEST_F(MainScreen, TheHistoryKeepsTheOriginalAndTheLatestEdits) {
     startWithEdits(6);
     for (const int number : {5, 4, 3, 0}) {

@@ -74,19 +74,20 @@ void OpenImageCommand::onPhotoSelected(const std::optional<QString>& path) {
 
 void OpenImageCommand::loadPhotoBitmap(const QString& path) {
     TRACE << "[OpenImage] Loading " << path;
-    if (const auto picture = loadPicture(path, get<MainModel>().maxSourceSize()))
-        setSource(*picture);
+    // The model takes the picture over, so that it is converted without a copy.
+    if (auto picture = loadPicture(path, get<MainModel>().maxSourceSize()))
+        setSource(std::move(*picture));
     else
         photoFailed(picture.error());
 }
 
-void OpenImageCommand::setSource(const Ref<Bitmap>& picture) {
+void OpenImageCommand::setSource(Ref<Bitmap> picture) {
     MainModel& model = get<MainModel>();
     get<MainView>().closeMenus();
     model.clearHistory();
 
     TRACE << "[OpenImage] Started @" << now().count();
-    model.setSourceData(picture);
+    model.setSourceData(std::move(picture));
     model.addHistory(model.sourceData());
     ++model.settings().numOpenImage;
     offerTips();

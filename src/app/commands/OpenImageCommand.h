@@ -20,7 +20,7 @@ private:
     void pickFrom(PictureSource& source, bool isReported);
     void onPhotoSelected(const std::optional<QString>& path);
     void loadPhotoBitmap(const QString& path);
-    void setSource(const Ref<Bitmap>& picture);
+    void setSource(Ref<Bitmap> picture);
     void offerTips();
     void photoFailed(const Error& error, bool isVideo = false);
     void releaseCommand();

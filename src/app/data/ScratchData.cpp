@@ -9,14 +9,45 @@ namespace {
 
 constexpr auto ALIAS = "scratch";
 constexpr qint64 BYTES_PER_PIXEL = 4;
+// The pixels are converted this many at a time as they are written, 256 KiB of bytes, so that the picture's
+// bytes never lie in memory whole.
+constexpr std::size_t PIXELS_PER_PIECE = std::size_t{1} << 16;
+constexpr auto BYTES_PER_PIECE = PIXELS_PER_PIECE * static_cast<std::size_t>(BYTES_PER_PIXEL);
 
 }
 
 Result<> write(const QString& path, const Bitmap& picture) {
-    const amf3::Record record{
-        ALIAS, {{"width", picture.width()}, {"height", picture.height()}, {"bytes", toArgbBytes(picture)}}};
+    const std::span<const std::uint32_t> pixels = picture.pixels();
+    // Holds the place of the converted bytes, which are as many as the pixels' own, without copying them. The
+    // encoding shares it as a piece of its own, which is written converted.
+    const auto standIn = QByteArray::fromRawData(reinterpret_cast<const char*>(pixels.data()),
+                                                 static_cast<qsizetype>(pixels.size_bytes()));
+    const amf3::Record record{ALIAS,
+                              {{"width", picture.width()}, {"height", picture.height()}, {"bytes", standIn}}};
     const QByteArrayList pieces = amf3::encodeInPieces(record);
-    return replaceFile(path, std::vector<QByteArrayView>(pieces.begin(), pieces.end()));
+
+    std::vector<char> converted(std::min(pixels.size_bytes(), BYTES_PER_PIECE));
+    std::size_t numConverted = pixels.size();
+    const auto convertNext = [&] {
+        const auto run =
+            pixels.subspan(numConverted, std::min(PIXELS_PER_PIECE, pixels.size() - numConverted));
+        numConverted += run.size();
+        const std::span bytes(converted.data(), run.size_bytes());
+        toArgbBytes(run, bytes);
+        return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
+    auto piece = pieces.cbegin();
+    return replaceFile(path, [&]() -> std::optional<QByteArrayView> {
+        if (numConverted < pixels.size())
+            return convertNext();
+        if (piece == pieces.cend())
+            return std::nullopt;
+        const QByteArray& next = *piece++;
+        if (next.constData() != standIn.constData())
+            return QByteArrayView(next);
+        numConverted = 0;
+        return convertNext();
+    });
 }
 
 Result<Ref<Bitmap>> read(const QString& path) {

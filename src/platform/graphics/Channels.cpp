@@ -4,6 +4,7 @@
 #include "platform/graphics/kernels/ChannelRows.h"
 
 #include <atomic>
+#include <cassert>
 #include <utility>
 
 namespace brimlux::inline platform {
@@ -41,11 +42,15 @@ void applyLookup(std::span<std::uint8_t> plane, const LookupTable& table) {
 QByteArray toArgbBytes(const Bitmap& bitmap) {
     const auto from = bitmap.pixels();
     QByteArray bytes(static_cast<qsizetype>(from.size_bytes()), Qt::Uninitialized);
-    const std::span to(bytes.data(), from.size_bytes());
-    kernels::forEachRun(from.size(), [&](std::size_t offset, std::size_t count) {
-        kernels::toArgbRow(to.subspan(offset * BYTES_PER_PIXEL), from.subspan(offset, count));
-    });
+    toArgbBytes(from, std::span(bytes.data(), from.size_bytes()));
     return bytes;
+}
+
+void toArgbBytes(std::span<const std::uint32_t> pixels, std::span<char> bytes) {
+    assert(bytes.size() == pixels.size() * BYTES_PER_PIXEL);
+    kernels::forEachRun(pixels.size(), [&](std::size_t offset, std::size_t count) {
+        kernels::toArgbRow(bytes.subspan(offset * BYTES_PER_PIXEL), pixels.subspan(offset, count));
+    });
 }
 
 Result<Ref<Bitmap>> fromArgbBytes(QSize size, QByteArrayView bytes) {

@@ -23,6 +23,8 @@ void applyLookup(std::span<std::uint8_t> plane, const LookupTable& table);
 
 /// The unpremultiplied pixels as the bytes alpha, red, green, blue, row after row.
 [[nodiscard]] QByteArray toArgbBytes(const Bitmap& bitmap);
+/// The same for a run of premultiplied pixels, into four bytes for each.
+void toArgbBytes(std::span<const std::uint32_t> pixels, std::span<char> bytes);
 
 /// The exact reverse of `toArgbBytes`. The bitmap is opaque when every pixel is. A size that is impossible,
 /// or that needs more bytes than there are, is an error.

@@ -36,22 +36,28 @@ public:
     [[nodiscard]] bool isOpen() const { return number_ >= 0; }
     [[nodiscard]] int number() const { return number_; }
 
-    [[nodiscard]] bool write(QByteArrayView bytes) const {
+    [[nodiscard]] bool write(QByteArrayView bytes) {
         while (!bytes.isEmpty()) {
             const auto slice = static_cast<size_t>(std::min(bytes.size(), SLICE_BYTES));
             const ssize_t written = ::write(number_, bytes.data(), slice);
             if (written < 0 && errno != EINTR)
                 return false;
             bytes = bytes.sliced(std::max<ssize_t>(written, 0));
-            // Sets the disk to work on this slice while the next is copied, which shortens the final sync.
-            if (written == SLICE_BYTES)
+            // Sets the disk to work on each slice's worth, however it came in pieces, while the next is
+            // copied, which shortens the final sync.
+            unstarted_ += std::max<ssize_t>(written, 0);
+            if (unstarted_ >= SLICE_BYTES) {
                 ::sync_file_range(number_, 0, 0, SYNC_FILE_RANGE_WRITE);
+                unstarted_ = 0;
+            }
         }
         return true;
     }
 
 private:
     int number_;
+    /// Written since the disk was last set to work on what came before.
+    qsizetype unstarted_ = 0;
 };
 
 // One draft per folder, so that what a crash leaves behind is cleared by the next write and never piles up.
@@ -82,6 +88,14 @@ Result<> replaceFile(const QString& path, QByteArrayView bytes) {
 }
 
 Result<> replaceFile(const QString& path, std::span<const QByteArrayView> pieces) {
+    return replaceFile(path, [pieces, next = std::size_t{0}]() mutable -> std::optional<QByteArrayView> {
+        if (next == pieces.size())
+            return std::nullopt;
+        return pieces[next++];
+    });
+}
+
+Result<> replaceFile(const QString& path, const std::function<std::optional<QByteArrayView>()>& nextPiece) {
     const QFileInfo named(path);
     const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : path);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
@@ -95,15 +109,15 @@ Result<> replaceFile(const QString& path, std::span<const QByteArrayView> pieces
 
     const QByteArray draftName = draftIn(folderPath);
     ::unlink(draftName.constData());
-    const Descriptor draft(draftName, O_WRONLY | O_CREAT | O_EXCL);
+    Descriptor draft(draftName, O_WRONLY | O_CREAT | O_EXCL);
     if (!draft.isOpen())
         return systemError("create", path);
     auto discardDraft = qScopeGuard([&] { ::unlink(draftName.constData()); });
 
     if (struct stat old{}; ::stat(targetName.constData(), &old) == 0)
         ::fchmod(draft.number(), old.st_mode & ACCESSPERMS);
-    for (const QByteArrayView piece : pieces) {
-        if (!draft.write(piece))
+    while (const std::optional<QByteArrayView> piece = nextPiece()) {
+        if (!draft.write(*piece))
             return systemError("write", path);
     }
     if (::fsync(draft.number()) != 0)

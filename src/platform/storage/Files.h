@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace brimlux::inline platform {
@@ -18,6 +20,9 @@ Result<QByteArray> readFile(const QString& path, qint64 maxBytes = qint64{1} << 
 Result<> replaceFile(const QString& path, QByteArrayView bytes);
 /// The same for content that lies in pieces, which saves joining them.
 Result<> replaceFile(const QString& path, std::span<const QByteArrayView> pieces);
+/// The same for content that is made as it is written, so that it never lies in memory whole. `nextPiece`
+/// gives one piece after another, each valid until the next call, and nothing once the content is over.
+Result<> replaceFile(const QString& path, const std::function<std::optional<QByteArrayView>()>& nextPiece);
 
 /// A file that does not exist counts as removed.
 Result<> removeFile(const QString& path);
