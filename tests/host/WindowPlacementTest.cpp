@@ -55,7 +55,7 @@ TEST(CommandLineTest, TheFirstArgumentNamesThePictureAsAnAbsolutePath) {
              {{"brimlux"}, ""},
              {{"brimlux", ""}, ""},
              {{"brimlux", "photo.jpg"}, "/home/me/photo.jpg"},
-             {{"brimlux", "../shared/a b#1.png"}, "/home/shared/a b#1.png"},
+             {{"brimlux", "../pictures/a b#1.png"}, "/home/pictures/a b#1.png"},
              {{"brimlux", "/tmp/x.webp", "ignored.jpg"}, "/tmp/x.webp"},
              {{"brimlux", "file:///tmp/100%25%20off.gif"}, "/tmp/100% off.gif"},
              {{"brimlux", "a:b.jpg"}, "/home/me/a:b.jpg"},
