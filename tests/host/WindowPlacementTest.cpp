@@ -56,8 +56,8 @@ TEST(CommandLineTest, TheFirstArgumentNamesThePictureAsAnAbsolutePath) {
              {{"brimlux", ""}, ""},
              {{"brimlux", "photo.jpg"}, "/home/me/photo.jpg"},
              {{"brimlux", "../pictures/a b#1.png"}, "/home/pictures/a b#1.png"},
-             {{"brimlux", "/tmp/x.webp", "ignored.jpg"}, "/tmp/x.webp"},
-             {{"brimlux", "file:///tmp/100%25%20off.gif"}, "/tmp/100% off.gif"},
+             {{"brimlux", "/media/card/x.webp", "ignored.jpg"}, "/media/card/x.webp"},
+             {{"brimlux", "file:///media/card/100%25%20off.gif"}, "/media/card/100% off.gif"},
              {{"brimlux", "a:b.jpg"}, "/home/me/a:b.jpg"},
          })
         EXPECT_EQ(launchUrlOf(arguments, "/home/me"), launchUrl) << arguments.join(' ').toStdString();

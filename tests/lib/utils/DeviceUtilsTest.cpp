@@ -65,7 +65,7 @@ TEST_F(DeviceUtilsTest, ShowsAPathWholeWithTheHomeAsATilde) {
              {"/user//Desktop/../DCIM/", "~/DCIM"},
              {"/user", "~"},
              {"/username/a.jpg", "/username/a.jpg"},
-             {"/tmp/a b/c.png", "/tmp/a b/c.png"},
+             {"/media/card/a b/c.png", "/media/card/a b/c.png"},
          })
         EXPECT_EQ(DeviceUtils::shownPath(path), shown) << path.toStdString();
 }
