@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <map>
 #include <thread>
@@ -106,6 +107,17 @@ Contender timed(std::string name, std::function<void()> work, std::function<void
                 work();
                 return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }};
+}
+
+Contender measuredOnce(std::string name, std::function<double()> measure) {
+    return {
+        std::move(name),
+        [outcome = std::async(std::launch::deferred, std::move(measure)).share()] { return outcome.get(); },
+        "MiB"};
+}
+
+Contender allowance(double mebibytes) {
+    return {"the allowance", [mebibytes] { return mebibytes; }, "MiB"};
 }
 
 BudgetTable::BudgetTable(std::string group, Maker budgets) {

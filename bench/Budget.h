@@ -17,6 +17,13 @@ struct Contender {
 [[nodiscard]] Contender timed(std::string name, std::function<void()> work,
                               std::function<void()> prepare = {});
 
+/// Measures at the first call only, for a figure that does not depend on how busy the machine is, such as
+/// resident memory.
+[[nodiscard]] Contender measuredOnce(std::string name, std::function<double()> measure);
+
+/// A fixed number of mebibytes to stay within.
+[[nodiscard]] Contender allowance(double mebibytes);
+
 /// A promise that subject / yardstick <= limit. Of several yardsticks, the cheapest counts.
 struct Budget {
     Contender subject;

@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <map>
-
 namespace brimlux::bench {
 namespace {
 
@@ -41,15 +39,8 @@ QByteArray listOfPhotos(int count) {
     return R"({"data": [)" + entries.join(',') + "]}";
 }
 
-/// Memory does not depend on how busy the machine is, so each case is browsed for it once.
 Contender peakOf(std::string name, const QString& hostileCase) {
-    return {std::move(name),
-            [hostileCase, measured = std::map<QString, double>()]() mutable {
-                if (!measured.contains(hostileCase))
-                    measured[hostileCase] = browse(hostileCase).peakMebibytes;
-                return measured[hostileCase];
-            },
-            "MiB"};
+    return measuredOnce(std::move(name), [hostileCase] { return browse(hostileCase).peakMebibytes; });
 }
 
 Contender timeToFillTheGrid(std::string name, const QString& hostileCase) {
@@ -57,11 +48,11 @@ Contender timeToFillTheGrid(std::string name, const QString& hostileCase) {
 }
 
 std::vector<Budget> budgets() {
-    const Contender allowance{"the allowance", [] { return ALLOWANCE_MIB; }, "MiB"};
+    const Contender limit = allowance(ALLOWANCE_MIB);
     return {
-        {peakOf("browsing 100,000 photo ids", "photos"), {allowance}},
-        {peakOf("64 covers of 8000 x 8000", "covers"), {allowance}},
-        {peakOf("opening a photo of 16000 x 16000", "photo"), {allowance}},
+        {peakOf("browsing 100,000 photo ids", "photos"), {limit}},
+        {peakOf("64 covers of 8000 x 8000", "covers"), {limit}},
+        {peakOf("opening a photo of 16000 x 16000", "photo"), {limit}},
         // Reading the reply once is the least that so long a list can cost. The rest is one page of tiles,
         // whatever the list: about as much again.
         {timeToFillTheGrid("filling the grid of 100,000 photo ids", "photos"),

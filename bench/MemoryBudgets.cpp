@@ -12,8 +12,6 @@
 
 #include <malloc.h>
 
-#include <future>
-
 namespace brimlux::bench {
 namespace {
 
@@ -95,10 +93,6 @@ double peakOfEdits(std::size_t count) {
     return std::min(mebibytesReportedBy(command, home), mebibytesReportedBy(command, home));
 }
 
-Contender allowance(double mebibytes) {
-    return {"the allowance", [mebibytes] { return mebibytes; }};
-}
-
 /// A line of /proc/self/status, in kibibytes.
 double statusKibibytes(const QByteArray& key) {
     QFile status("/proc/self/status");
@@ -161,14 +155,6 @@ double peakOfOpening() {
 
 double openedPicture() {
     return WORKING_SIZE.width() * WORKING_SIZE.height() * sizeof(Argb) / KIB_PER_MIB / KIB_PER_MIB;
-}
-
-/// Memory does not depend on how busy the machine is, so it is not measured round after round.
-Contender measuredOnce(std::string name, std::function<double()> measure) {
-    return {
-        std::move(name),
-        [outcome = std::async(std::launch::deferred, std::move(measure)).share()] { return outcome.get(); },
-        "MiB"};
 }
 
 std::vector<Budget> budgets() {
