@@ -2,11 +2,10 @@
 
 namespace brimlux::inline platform {
 
-Result<std::unique_ptr<DecodedRows>> DecodedRows::start(QSize stored, const SizeChoice& keep, Alpha alpha) {
+Result<std::unique_ptr<DecodedRows>> DecodedRows::start(QSize stored, QSize kept, Alpha alpha) {
     if (!Bitmap::isPossibleSize(stored))
         return Error{"The picture's header is damaged or claims too many pixels"};
-    const QSize kept = keep(stored).boundedTo(stored).expandedTo({1, 1});
-    auto picture = Bitmap::tryAllocate(kept, alpha);
+    auto picture = Bitmap::tryAllocate(kept.boundedTo(stored).expandedTo({1, 1}), alpha);
     if (!picture)
         return picture.error();
     return std::make_unique<DecodedRows>(stored, std::move(*picture));

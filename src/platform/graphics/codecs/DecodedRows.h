@@ -16,8 +16,9 @@ using SizeChoice = std::function<QSize(QSize stored)>;
 /// is stored is reduced by area as its rows come, so that only a few of them are held at a time.
 class DecodedRows {
 public:
-    /// An error, allocating nothing, unless a bitmap of `stored` pixels could be held.
-    static Result<std::unique_ptr<DecodedRows>> start(QSize stored, const SizeChoice& keep, Alpha alpha);
+    /// An error, allocating nothing, unless a bitmap of `stored` pixels could be held. `kept` is bounded by
+    /// `stored` on either side.
+    static Result<std::unique_ptr<DecodedRows>> start(QSize stored, QSize kept, Alpha alpha);
 
     DecodedRows(QSize stored, Ref<Bitmap> picture);
 

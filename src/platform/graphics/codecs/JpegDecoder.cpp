@@ -108,8 +108,7 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
         return scaled.error();
 
     const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    auto rows = DecodedRows::start(
-        output, [=](QSize) { return kept; }, Alpha::Opaque);
+    auto rows = DecodedRows::start(output, kept, Alpha::Opaque);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;

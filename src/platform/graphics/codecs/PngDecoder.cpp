@@ -109,7 +109,7 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
     if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
         return Error{"The PNG's pixels are of an unknown kind"};
     const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
-    auto rows = DecodedRows::start(stored, keep, alpha);
+    auto rows = DecodedRows::start(stored, keep(stored), alpha);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;
