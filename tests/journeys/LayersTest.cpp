@@ -4,14 +4,17 @@
 #include "app/components/layers/TransformBox.h"
 #include "app/components/layers/TransformHandles.h"
 #include "app/editors/AbstractEditor.h"
+#include "app/editors/EditorPanel.h"
 #include "assets/Stickers.h"
 #include "driver/Screen.h"
 #include "lib/components/buttons/LabelButton.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/dialogs/TileDialog.h"
+#include "lib/display/BorderBox.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/display/Stage.h"
+#include "platform/display/text/TextField.h"
 #include "support/Journey.h"
 
 namespace brimlux {
@@ -56,6 +59,61 @@ void expectSamePlace(const Bitmap& shown, const Bitmap& result, Argb color) {
     ASSERT_FALSE(before.isEmpty());
     for (const auto edge : {&QRectF::left, &QRectF::top, &QRectF::right, &QRectF::bottom})
         EXPECT_NEAR((after.*edge)(), (before.*edge)(), 0.012);
+}
+
+constexpr std::array LONG_TEXT_DEVICES{"small-phone", "phone", "tablet", "ipad", "desktop"};
+const QString SENTENCE = "The quick brown fox jumps over the lazy dog. ";
+
+std::string describe(const QRectF& rect) {
+    return QString("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+/// Fails for each line of the field that leaves `frame` or meets one of the areas that would cover it, all
+/// in the stage's units. A line whose letters the outline or a bar would overlap counts as hidden.
+void expectLinesWithin(const TextField& field, QRectF frame, std::initializer_list<QRectF> covers) {
+    // The rounding of positions to whole pixels.
+    constexpr double SLACK = 0.5;
+    frame.adjust(-SLACK, -SLACK, SLACK, SLACK);
+    for (int index = 0; index < field.numLines(); ++index) {
+        const QRectF line = field.stageTransform().mapRect(field.lineRect(index));
+        EXPECT_TRUE(line.left() >= frame.left() && line.right() <= frame.right() &&
+                    line.top() >= frame.top() && line.bottom() <= frame.bottom())
+            << "line " << index << " at " << describe(line) << " outside " << describe(frame);
+        // An empty line has no width, and would meet nothing.
+        for (const QRectF& cover : covers)
+            EXPECT_FALSE(cover.intersects(line.adjusted(0, 0, 1, 0)))
+                << "line " << index << " at " << describe(line) << " under " << describe(cover);
+    }
+}
+
+/// The part of the node that its outline leaves free, on the stage.
+QRectF insideOutline(const Node& node) {
+    for (const Ref<Node>& child : dynamic_cast<const Container&>(node).children()) {
+        if (const auto* outline = dynamic_cast<const BorderBox*>(child.get());
+            outline && outline->isVisible()) {
+            const double side = outline->borderSize();
+            return outline->stageTransform().mapRect(outline->viewRect().adjusted(side, side, -side, -side));
+        }
+        if (dynamic_cast<const Container*>(child.get())) {
+            if (const QRectF inside = insideOutline(*child); !inside.isNull())
+                return inside;
+        }
+    }
+    return {};
+}
+
+/// The editor's controls and its button bar.
+QRectF controlsArea() {
+    for (const Ref<Node>& node : screen::visibleNodes()) {
+        if (const auto* panel = dynamic_cast<const EditorPanel*>(node.get()))
+            return screen::areaOf(*panel);
+    }
+    return {};
 }
 
 class Layers : public Journey {
@@ -225,19 +283,67 @@ TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside
     run("tap Web\nexpect Brush: Web");
 }
 
-TEST_F(Layers, ALongTextKeepsTheHandlesOfItsBoxOnThePictureView) {
-    start("phone");
-    open(*photograph({300, 400}));
-    run("tap Extras\ntap Text\nslide 1 Font Size\ntap @layerText");
-    const QString sentence = "The quick brown fox jumps over the lazy dog. ";
-    for (int typed = 0; typed < 6; ++typed) {
-        run("type " + sentence.repeated(3));
-        // Neither under the controls nor off the screen.
-        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().resizeButton())) << typed;
-        EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().rotateButton())) << typed;
+TEST_F(Layers, ALongTextKeepsEveryLineInsideItsBoxAndItsHandlesOnThePictureView) {
+    for (const char* device : LONG_TEXT_DEVICES) {
+        SCOPED_TRACE(device);
+        start(device);
+        open(*photograph({300, 400}));
+        run("tap Extras\ntap Text\nslide 1 Font Size\ntap @layerText");
+        const int chosenSize = field("layerText").format().size;
+        for (int typed = 0; typed < 18; ++typed) {
+            run("type " + SENTENCE);
+            SCOPED_TRACE(typed);
+            // Neither under the controls nor off the screen.
+            EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().resizeButton()));
+            EXPECT_TRUE(screen::touchPointOf(box()->uiContainer().rotateButton()));
+            expectLinesWithin(field("layerText"), insideOutline(*box()),
+                              {screen::areaOf(box()->uiContainer().bottomBar()), controlsArea()});
+        }
+        EXPECT_LT(field("layerText").format().size, chosenSize);
+        // Shortened, the text takes the chosen size again.
+        field("layerText").selectAll();
+        run("type Fox");
+        EXPECT_EQ(field("layerText").format().size, chosenSize);
+        run("tap Apply");
     }
-    EXPECT_GE(box()->viewHeight(), field("layerText").textHeight());
-    run("tap Apply");
+}
+
+TEST_F(Layers, LongCaptionsKeepEveryLineInsideTheirOutlinesOnTheirHalvesOfThePicture) {
+    for (const char* device : LONG_TEXT_DEVICES) {
+        SCOPED_TRACE(device);
+        start(device);
+        open(*photograph({400, 300}));
+        run("tap Extras\ntap Meme Maker");
+        for (const auto& [typedInto, other] :
+             {std::pair("topText", "bottomText"), {"bottomText", "topText"}}) {
+            run(QString("tap @%1").arg(typedInto));
+            for (int typed = 0; typed < 18; ++typed) {
+                run("type " + SENTENCE);
+                SCOPED_TRACE(typed);
+                const QRectF outline = insideOutline(*field(typedInto).parent());
+                EXPECT_TRUE(pictureArea().contains(outline));
+                expectLinesWithin(field(typedInto), outline,
+                                  {screen::areaOf(*field(other).parent()), controlsArea()});
+            }
+        }
+        run("tap Apply");
+    }
+}
+
+TEST_F(Layers, ALongTextInABubbleKeepsEveryLineInsideItsTextArea) {
+    for (const char* device : LONG_TEXT_DEVICES) {
+        SCOPED_TRACE(device);
+        start(device);
+        open(*photograph({300, 400}));
+        run("tap Extras\ntap Speech\ntap @tile1\ntap @bubbleText\ntap @bubbleText");
+        for (int typed = 0; typed < 4; ++typed) {
+            run("type " + SENTENCE);
+            SCOPED_TRACE(typed);
+            expectLinesWithin(field("bubbleText"), screen::areaOf(*box()->find(assets::Stickers::SHIM)),
+                              {screen::areaOf(box()->uiContainer().bottomBar()), controlsArea()});
+        }
+        run("tap Apply");
+    }
 }
 
 TEST_F(Layers, TextIsDrawnSharpWhereItWasTypedAndWithoutItsOutlineOrCaret) {

@@ -10,6 +10,8 @@ namespace brimlux::app {
 namespace {
 
 constexpr int BORDER_SIZE = 3;
+// Between the outline and the text on every side, so that the outline never covers a letter.
+constexpr double TEXT_INSET = 6;
 constexpr double INITIAL_WIDTH = 500;
 constexpr Duration FIT_DELAY = 100ms;
 
@@ -22,6 +24,7 @@ void MemeTextField::build() {
     textField_->setInput(TextInput{.isMultiline = true});
     textField_->changed.connect(*this, &MemeTextField::onTextChanged);
     textField_->focusOut.connect(*this, &MemeTextField::onTextChanged);
+    textField_->setPosition(TEXT_INSET, TEXT_INSET);
     addChild(textField_);
 
     border_ = add<BorderBox>(BORDER_SIZE);
@@ -49,8 +52,13 @@ void MemeTextField::setBordersVisible(bool areVisible) {
     border_->setVisible(areVisible);
 }
 
+void MemeTextField::setMaxHeight(double height) {
+    maxHeight_ = height;
+    updateText();
+}
+
 void MemeTextField::setWidth(double width) {
-    textField_->setWidth(width);
+    textField_->setWidth(std::max(width - 2 * TEXT_INSET, 1.0));
     updateText();
 }
 
@@ -60,7 +68,10 @@ void MemeTextField::updateText() {
     const int largest = std::max(maxSize_, field.format().size);
     if (!fitFontSize(field, minSize_, largest, [&] { return field.numLines() == 1; }))
         fitFontSize(field, minSize_ / 2, minSize_, [&] { return field.numLines() <= 2; });
-    border_->setSize(field.width(), field.height());
+    const auto fitsHeight = [&] { return field.textHeight() + 2 * TEXT_INSET <= maxHeight_; };
+    if (!fitsHeight())
+        fitFontSize(field, 1, field.format().size, fitsHeight);
+    border_->setSize(field.width() + 2 * TEXT_INSET, std::ceil(field.textHeight()) + 2 * TEXT_INSET);
     fitted.emit();
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr Duration IDLE_TIME = 3s;
 constexpr Duration FADE_TIME = 150ms;
+// Around the handles. The bar under the box rises one pixel more, over the box's lower edge.
 constexpr double BAR_MARGIN = 4;
+constexpr double BAR_SEAM = 1;
 
 }
 
@@ -47,12 +49,20 @@ void TransformHandles::hideFlipButton() {
     buttonsBgTop_->setVisible(false);
 }
 
+double TransformHandles::barOverlap() {
+    return BAR_MARGIN + BAR_SEAM;
+}
+
+double TransformHandles::reachBelow() const {
+    return buttonSize_ + BAR_MARGIN - BAR_SEAM;
+}
+
 void TransformHandles::updateLayout() {
     const double side = buttonSize_;
     rotateButton_->setGeometry(0, viewHeight(), side, side);
     deleteButton_->setGeometry(0, viewHeight(), side, side);
     resizeButton_->setGeometry(viewWidth() - side, viewHeight(), side, side);
-    buttonsBgBottom_->setGeometry(-BAR_MARGIN, viewHeight() - BAR_MARGIN - 1, viewWidth() + 2 * BAR_MARGIN,
+    buttonsBgBottom_->setGeometry(-BAR_MARGIN, viewHeight() - barOverlap(), viewWidth() + 2 * BAR_MARGIN,
                                   side + 2 * BAR_MARGIN);
 
     flipButton_->setGeometry(std::trunc(viewWidth() / 2 - side), -side / 2 - 1, 2 * side, side);

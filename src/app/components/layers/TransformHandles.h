@@ -24,6 +24,11 @@ public:
     /// Hidden: an editor has a single layer, which "Discard" removes.
     [[nodiscard]] LabelButton& deleteButton() const { return *deleteButton_; }
     void hideFlipButton();
+    /// The bar behind the handles under the box. It reaches `barOverlap` into the box, over its lower edge.
+    [[nodiscard]] Node& bottomBar() const { return *buttonsBgBottom_; }
+    [[nodiscard]] static double barOverlap();
+    /// How far the handles and their bar reach below the box.
+    [[nodiscard]] double reachBelow() const;
 
     [[nodiscard]] bool isFullyShown() const { return alpha() == 1; }
     /// Fades the handles in, to stay until one of the other two is called.

@@ -12,9 +12,14 @@ namespace brimlux::app {
 namespace {
 
 constexpr int BORDER_SIZE = 3;
-// Between the outline and the ends of a line.
+// Between the box's edges and the text, so that the outline, which lies inside the box, never covers it.
 constexpr double TEXT_INSET = 6;
 constexpr int SMALLEST_FONT = 1;
+
+/// What the box adds to the height of its text: the insets, and the foot that the bar of the handles covers.
+double marginsAroundText() {
+    return 2 * TEXT_INSET + TransformHandles::barOverlap();
+}
 
 }
 
@@ -66,11 +71,12 @@ void TransformTextBox::setSize(double width, double height) {
     wantedHeight_ = height;
     textField_->setWidth(std::trunc(width) - 2 * TEXT_INSET);
     fitFace(height);
-    TransformBox::setSize(width, std::max(height, std::ceil(textField_->textHeight())));
+    TransformBox::setSize(width, std::max(height, std::ceil(textField_->textHeight()) + marginsAroundText()));
 }
 
 void TransformTextBox::fitFace(double wantedHeight) {
-    const double room = std::max(wantedHeight, lowestEdge_ - y() - uiContainer().buttonSize());
+    const double room =
+        std::max(wantedHeight, lowestEdge_ - y() - uiContainer().reachBelow()) - marginsAroundText();
     const auto fits = [this, room] { return std::ceil(textField_->textHeight()) <= room; };
     textField_->setFontSize(fontSize_);
     if (!fits())
@@ -80,7 +86,9 @@ void TransformTextBox::fitFace(double wantedHeight) {
 void TransformTextBox::updateLayout() {
     TransformBox::updateLayout();
     border_->setGeometry(image().x(), image().y(), viewWidth(), viewHeight());
-    textField_->setPosition(image().x() + TEXT_INSET, -textField_->textHeight() / 2);
+    // Centred between the top of the box and the bar, about the centre that the text turns around.
+    textField_->setPosition(image().x() + TEXT_INSET,
+                            -(textField_->textHeight() + TransformHandles::barOverlap()) / 2);
     TRACE << "Update text size " << viewWidth() << " " << viewHeight();
 }
 

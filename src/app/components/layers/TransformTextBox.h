@@ -11,8 +11,9 @@ class TextField;
 namespace brimlux::app {
 
 /// A layer of text to type into. The text wraps at the box's width, and the box is never lower than its
-/// text, so nothing that was typed is out of sight. Where the box would grow past its lowest edge, the face
-/// shrinks instead, so that its handles stay within reach.
+/// text, so nothing that was typed is out of sight: every line lies inside the outline and above the bar of
+/// the handles. Where the box would grow past its lowest edge, the face shrinks instead, so that its handles
+/// stay within reach.
 class TransformTextBox final : public TransformBox {
 public:
     TransformTextBox();
@@ -25,8 +26,8 @@ public:
     void setFontFamily(const QString& name);
     void setFontColor(Rgb color);
     void setTextAlpha(double alpha);
-    /// Where the handles under the box must end, in the parent's units. Until it is set, the box grows as far
-    /// as its text does.
+    /// Where the handles under the box and their bar must end, in the parent's units. Until it is set, the
+    /// box grows as far as its text does.
     void setLowestEdge(double y);
 
     void setSize(double width, double height) override;

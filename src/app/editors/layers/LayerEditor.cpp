@@ -23,7 +23,7 @@ void bringWithinReach(TransformBox& box, QSizeF picture) {
     if (size.boundedTo(room) != size)
         size = size.scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1});
 
-    const QSizeF spare = picture - size - QSizeF(0, box.uiContainer().buttonSize());
+    const QSizeF spare = picture - size - QSizeF(0, box.uiContainer().reachBelow());
     const auto within = [](double wanted, double last) {
         return wanted >= 0 && wanted <= last ? wanted : last / 2;
     };

@@ -54,6 +54,8 @@ void MemeEditor::init() {
     const double margin = std::min<double>(padding(), pictureSize_.width() * MAX_MARGIN_SHARE);
     for (const auto& caption : {topText_, bottomText_}) {
         caption->setX(margin);
+        // Each caption keeps to its own half of the picture, apart from the other by a padding.
+        caption->setMaxHeight((pictureSize_.height() - padding()) / 2);
         caption->setWidth(pictureSize_.width() - 2 * margin);
     }
 }

@@ -91,6 +91,13 @@ double TextField::baseline() const {
     return layout().lines.lineAt(0).ascent();
 }
 
+QRectF TextField::lineRect(int index) const {
+    const QTextLine line = layout().lines.lineAt(index);
+    if (!line.isValid())
+        return {};
+    return textTransform().mapRect(QRectF(line.x(), line.y(), line.naturalTextWidth(), line.height()));
+}
+
 QRectF TextField::caretRect() const {
     return textTransform().mapRect(caretInLayout());
 }

@@ -64,6 +64,9 @@ public:
     [[nodiscard]] int numLines() const;
     /// From the top of the field to the first baseline.
     [[nodiscard]] double baseline() const;
+    /// Where a line is drawn, in the field's units: the advance of its letters, and its height with their
+    /// ascent and descent. Lines that an editable field has scrolled out of view are counted too.
+    [[nodiscard]] QRectF lineRect(int index) const;
 
     /// Makes the field editable, and so lets it take the pointer; none makes it static again.
     void setInput(std::optional<TextInput> input);
