@@ -80,7 +80,8 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     using Decoder = Result<Ref<Bitmap>> (*)(QByteArrayView, const SizeChoice&);
     constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{
         {{"jpeg", decodeJpeg}, {"png", decodePng}, {"gif", decodeGif}, {"webp", decodeWebp}}};
-    const auto decoder = std::ranges::find_if(DECODERS, [&](const auto& entry) { return format == entry.first; });
+    const auto decoder =
+        std::ranges::find_if(DECODERS, [&](const auto& entry) { return format == entry.first; });
     const Result<Ref<Bitmap>> stored = decoder->second(bytes, keep);
     if (!stored)
         return stored.error();

@@ -20,16 +20,17 @@ struct GifKind {
 };
 
 /// Writes a GIF through giflib; `fill(y, row)` gives each row of the frame its indices.
-QByteArray gifOfRows(const GifKind& kind, const std::function<void(int y, std::vector<GifPixelType>&)>& fill) {
+QByteArray gifOfRows(const GifKind& kind,
+                     const std::function<void(int y, std::vector<GifPixelType>&)>& fill) {
     QByteArray file;
     int error = 0;
-    GifFileType* gif = EGifOpen(&file,
-                                [](GifFileType* writer, const GifByteType* data, int length) {
-                                    static_cast<QByteArray*>(writer->UserData)
-                                        ->append(reinterpret_cast<const char*>(data), length);
-                                    return length;
-                                },
-                                &error);
+    GifFileType* gif = EGifOpen(
+        &file,
+        [](GifFileType* writer, const GifByteType* data, int length) {
+            static_cast<QByteArray*>(writer->UserData)->append(reinterpret_cast<const char*>(data), length);
+            return length;
+        },
+        &error);
     std::array<GifColorType, 256> colors{};
     for (int i = 0; i < 256; ++i)
         colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i),
@@ -107,7 +108,7 @@ TEST(GifDecoder, PlacesTheFirstFrameOnItsScreenInItsColours) {
         EXPECT_TRUE(matches(*picture, [&](int x, int y) {
             const QPoint at(x, y);
             const int index = pattern(x - kind.frame.left(), y - kind.frame.top());
-            const Argb expected = !kind.frame.contains(at) ? background
+            const Argb expected = !kind.frame.contains(at)    ? background
                                   : index == kind.transparent ? TRANSPARENT
                                                               : colourOf(index);
             return levelsAt(*Bitmap::create({1, 1}, Alpha::Transparent, expected), 0, 0);
@@ -122,18 +123,20 @@ TEST(GifDecoder, ReadsAnInterlacedFrameAsItsPlainTwinAtEverySize) {
     const QByteArray interlaced = gifOf(kind);
     for (const DecodeOptions& options : {DecodeOptions{}, DecodeOptions{.maxLongSide = 20}}) {
         const auto twin = decoded(plain, options);
-        EXPECT_TRUE(std::ranges::equal(decoded(interlaced, options)->pixels(), twin->pixels())) << twin->width();
+        EXPECT_TRUE(std::ranges::equal(decoded(interlaced, options)->pixels(), twin->pixels()))
+            << twin->width();
     }
 }
 
 TEST(GifDecoder, ShrinksAHugeFlatFrameWhileReadingItAndNeverHoldsItWhole) {
     constexpr int SIDE = 16'000;
     // Colour 255 in the top left quarter, 0 elsewhere.
-    const QByteArray file = gifOfRows({{SIDE, SIDE}, {0, 0, SIDE, SIDE}}, [](int y, std::vector<GifPixelType>& row) {
-        std::ranges::fill(row, 0);
-        if (y < SIDE / 2)
-            std::fill_n(row.begin(), SIDE / 2, 255);
-    });
+    const QByteArray file =
+        gifOfRows({{SIDE, SIDE}, {0, 0, SIDE, SIDE}}, [](int y, std::vector<GifPixelType>& row) {
+            std::ranges::fill(row, 0);
+            if (y < SIDE / 2)
+                std::fill_n(row.begin(), SIDE / 2, 255);
+        });
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const auto picture = decoded(file, {.maxLongSide = 2048});
@@ -144,11 +147,12 @@ TEST(GifDecoder, ShrinksAHugeFlatFrameWhileReadingItAndNeverHoldsItWhole) {
     EXPECT_EQ(picture->pixel(2047, 2047), colourOf(0));
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, long{SIDE} * SIDE / 1024) << "the peak grew by so many KiB";
 
-    // An interlaced frame is held whole, a byte a pixel: 64 MiB at most.
-    constexpr int BEYOND = 8193;
+    // An interlaced frame is held whole, and only up to the limit.
+    constexpr int BEYOND = 6000;
     const GifKind interlaced{{BEYOND, BEYOND}, {0, 0, BEYOND, BEYOND}, true};
-    EXPECT_FALSE(decodePicture(gifOfRows(interlaced, [](int, std::vector<GifPixelType>& row) { std::ranges::fill(row, 0); }),
-                               {.maxLongSide = 2048}));
+    EXPECT_FALSE(decodePicture(
+        gifOfRows(interlaced, [](int, std::vector<GifPixelType>& row) { std::ranges::fill(row, 0); }),
+        {.maxLongSide = 2048}));
 }
 
 TEST(GifDecoder, RefusesCutAndDamagedFrames) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <webp/encode.h>
+#include <webp/mux.h>
 
 namespace brimlux::kerneltest {
 namespace {
@@ -17,7 +18,8 @@ Ref<Bitmap> scene(QSize size, Alpha alpha) {
             const int shade = static_cast<int>(110 + 100 * std::sin(x / 17.0) * std::cos(y / 11.0));
             const int edge = (x / 30 + y / 20) % 2 == 0 ? 220 : 40;
             const int cover = alpha == Alpha::Opaque ? 255 : std::clamp(x * 400 / size.width() - 50, 0, 255);
-            picture->setPixel(x, y, qPremultiply(qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover)));
+            picture->setPixel(x, y,
+                              qPremultiply(qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover)));
         }
     }
     return picture;
@@ -65,9 +67,9 @@ QByteArray flatLossless(QSize size, std::uint8_t grey) {
     put(size.height() - 1, 14);
     put(0, 1 + 3 + 1 + 1 + 1); // no alpha; version 0; no transform, colour cache or meta codes
     for (const unsigned symbol : {unsigned{grey}, unsigned{grey}, unsigned{grey}, 255U, 0U}) {
-        put(1, 1);  // a simple code,
-        put(0, 1);  // of one symbol,
-        put(1, 1);  // of eight bits
+        put(1, 1); // a simple code,
+        put(0, 1); // of one symbol,
+        put(1, 1); // of eight bits
         put(symbol, 8);
     }
     if (stream.size() % 2 != 0)
@@ -75,6 +77,34 @@ QByteArray flatLossless(QSize size, std::uint8_t grey) {
     const auto little = [](quint32 value) { return QByteArray(reinterpret_cast<const char*>(&value), 4); };
     return "RIFF" + little(static_cast<quint32>(stream.size() + 12)) + "WEBPVP8L" +
            little(static_cast<quint32>(stream.size())) + stream;
+}
+
+/// An animation of two frames on a canvas of `canvas`, the first of them at `first`, lossless. Offsets are
+/// even, as the format wants.
+QByteArray animationOf(QSize canvas, QPoint first, const Bitmap& picture) {
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetCanvasSize(mux, canvas.width(), canvas.height());
+    const WebPMuxAnimParams loop{0xFFFFFFFF, 0};
+    WebPMuxSetAnimationParams(mux, &loop);
+    const QByteArray frames[]{webpOf(picture, true), webpOf(*Bitmap::create({2, 2}, Alpha::Opaque), true)};
+    for (const auto& [frame, at] : {std::pair(frames[0], first), std::pair(frames[1], QPoint())}) {
+        WebPMuxFrameInfo info{};
+        info.bitstream = {reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                          static_cast<std::size_t>(frame.size())};
+        info.x_offset = at.x();
+        info.y_offset = at.y();
+        info.duration = 100;
+        info.id = WEBP_CHUNK_ANMF;
+        info.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        info.blend_method = WEBP_MUX_NO_BLEND;
+        EXPECT_EQ(WebPMuxPushFrame(mux, &info, 1), WEBP_MUX_OK);
+    }
+    WebPData assembled{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
+    QByteArray file(reinterpret_cast<const char*>(assembled.bytes), static_cast<qsizetype>(assembled.size));
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return file;
 }
 
 Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
@@ -102,10 +132,10 @@ TEST(WebpDecoder, ShrinksAsAnAreaAverageOfTheWholeDecode) {
         /// In levels: a lossy file's luma and chroma are shrunk before they are turned to colours.
         double meanDifference;
     };
-    for (const Case& test : {Case{"lossy", false, Alpha::Opaque, 1.0},
-                             Case{"lossy, alpha", false, Alpha::Transparent, 1.0},
-                             Case{"lossless", true, Alpha::Opaque, 0.25},
-                             Case{"lossless, alpha", true, Alpha::Transparent, 0.25}}) {
+    for (const Case& test :
+         {Case{"lossy", false, Alpha::Opaque, 1.0}, Case{"lossy, alpha", false, Alpha::Transparent, 1.0},
+          Case{"lossless", true, Alpha::Opaque, 0.25},
+          Case{"lossless, alpha", true, Alpha::Transparent, 0.25}}) {
         const QByteArray file = webpOf(*scene({900, 600}, test.alpha), test.isLossless);
         const auto whole = decoded(file);
         EXPECT_EQ(whole->isOpaque(), test.alpha == Alpha::Opaque) << test.name;
@@ -131,6 +161,20 @@ TEST(WebpDecoder, HoldsALosslessPictureWholeOnlyWithinTheLimit) {
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "the peak grew by so many KiB";
+}
+
+TEST(WebpDecoder, PlacesTheFirstFrameOfAnAnimationOnAClearCanvas) {
+    const auto frame = noise({20, 16}, Alpha::Opaque);
+    for (const QPoint at : {QPoint(10, 6), QPoint()}) {
+        const QByteArray file = animationOf(at.isNull() ? frame->size() : QSize(40, 30), at, *frame);
+        const auto picture = decoded(file);
+        EXPECT_EQ(picture->isOpaque(), at.isNull());
+        const QRect place(at, frame->size());
+        EXPECT_TRUE(matches(*picture, [&](int x, int y) {
+            return place.contains(x, y) ? levelsAt(*frame, x - at.x(), y - at.y()) : Levels{};
+        })) << at.x();
+        EXPECT_EQ(decoded(file, {.maxLongSide = 10})->width(), 10);
+    }
 }
 
 TEST(WebpDecoder, RefusesCutAndDamagedFiles) {

@@ -112,7 +112,7 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
     const qint64 framePixels = qint64{place.width()} * place.height();
     std::vector<GifPixelType> indices;
     if (frame.Interlace) {
-        if (framePixels > MAX_WHOLE_PIXELS * qint64{sizeof(Argb)})
+        if (framePixels > MAX_WHOLE_PIXELS)
             return Error{"The interlaced GIF is too large to be reduced"};
         indices.resize(static_cast<std::size_t>(framePixels));
         for (const auto& [first, step] : INTERLACED_PASSES) {
