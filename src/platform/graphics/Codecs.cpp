@@ -2,8 +2,10 @@
 
 #include "platform/graphics/Resample.h"
 #include "platform/graphics/Turns.h"
+#include "platform/graphics/codecs/GifDecoder.h"
 #include "platform/graphics/codecs/JpegDecoder.h"
 #include "platform/graphics/codecs/PngDecoder.h"
+#include "platform/graphics/codecs/WebpDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -25,50 +27,6 @@ QByteArray formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
         return "webp";
     return {};
-}
-
-/// Walks a GIF's blocks to the end of its first frame; Qt's reader passes off part of a frame as success.
-bool hasWholeFrame(const QByteArray& gif) {
-    constexpr qsizetype SCREEN_FLAGS = 10;
-    constexpr qsizetype SCREEN_SIZE = 13;
-    constexpr qsizetype FRAME_FLAGS = 9;
-    constexpr qsizetype FRAME_HEADER_SIZE = 11;
-    constexpr qsizetype EXTENSION_HEADER_SIZE = 2;
-    const auto byteAt = [&](qsizetype at) {
-        return at < gif.size() ? static_cast<std::uint8_t>(gif[at]) : 0;
-    };
-    const auto paletteSize = [](int flags) { return (flags & 0x80) != 0 ? 6 << (flags & 7) : 0; };
-
-    qsizetype at = SCREEN_SIZE + paletteSize(byteAt(SCREEN_FLAGS));
-    while (byteAt(at) == '!' || byteAt(at) == ',') {
-        const bool isFrame = byteAt(at) == ',';
-        at += isFrame ? FRAME_HEADER_SIZE + paletteSize(byteAt(at + FRAME_FLAGS)) : EXTENSION_HEADER_SIZE;
-        while (byteAt(at) != 0)
-            at += 1 + byteAt(at);
-        if (isFrame)
-            return at < gif.size();
-        ++at;
-    }
-    return false;
-}
-
-/// Qt's reader may allocate no more than the pixels of `size`, which the caller has found possible: its GIF
-/// reader can otherwise make a picture far larger than the size that it reported.
-Result<Ref<Bitmap>> readWithQt(QImageReader& reader, QSize size) {
-    constexpr qint64 MIB = 1 << 20;
-    const qint64 bytes = qint64{size.width()} * size.height() * qint64{sizeof(Argb)};
-    QImageReader::setAllocationLimit(static_cast<int>((bytes + MIB - 1) / MIB));
-    QImage image = reader.read();
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (image.isNull())
-        return Error{reader.errorString()};
-    auto bitmap = Bitmap::fromImage(std::move(image));
-    // Qt's GIF reader can leave the unused byte of an opaque pixel at 0, where a bitmap keeps its alpha.
-    if (bitmap->isOpaque()) {
-        const auto pixels = bitmap->editPixels();
-        std::ranges::transform(pixels, pixels.begin(), opaque);
-    }
-    return bitmap;
 }
 
 Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations tag) {
@@ -111,8 +69,6 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
         return Error{"Not a JPEG, PNG, GIF or WebP picture"};
-    if (format == "gif" && !hasWholeFrame(bytes))
-        return Error{"The GIF is cut short"};
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -121,19 +77,12 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     reader.setAutoTransform(false);
     const auto tag = reader.transformation();
     const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, tag, options); };
-    Result<Ref<Bitmap>> stored = Error{};
-    if (format == "jpeg") {
-        stored = decodeJpeg(bytes, keep);
-    } else if (format == "png") {
-        stored = decodePng(bytes, keep);
-    } else {
-        const QSize fullSize = reader.size();
-        if (!Bitmap::isPossibleSize(fullSize))
-            return Error{"The picture's header is damaged or claims too many pixels"};
-        stored = readWithQt(reader, fullSize);
-        if (stored)
-            stored = resized(**stored, keep(fullSize));
-    }
+    using Decoder = Result<Ref<Bitmap>> (*)(QByteArrayView, const SizeChoice&);
+    constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{
+        {{"jpeg", decodeJpeg}, {"png", decodePng}, {"gif", decodeGif}, {"webp", decodeWebp}}};
+    const auto decoder =
+        std::ranges::find_if(DECODERS, [&](const auto& entry) { return format == entry.first; });
+    const Result<Ref<Bitmap>> stored = decoder->second(bytes, keep);
     if (!stored)
         return stored.error();
     return upright(*stored, tag);

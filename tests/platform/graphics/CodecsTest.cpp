@@ -89,12 +89,6 @@ TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
         EXPECT_EQ(decoded(file, {.cover = QSize(30, 4)})->size(), QSize(21, 13)) << "never enlarged";
     }
     EXPECT_THAT(decoded(GIF)->pixels(), testing::ElementsAre(0xFFFF0000, TRANSPARENT));
-    // Qt leaves this one's background pixels with their alpha at 0.
-    const auto unkeyed =
-        decoded(QByteArray::fromBase64("R0lGODlhR0kXADVhAywAAAD9Vy0AAAAAAAAAADVhAywAAAD9V0VCUABFQlAA"));
-    EXPECT_TRUE(unkeyed->isOpaque());
-    EXPECT_EQ(
-        std::ranges::count_if(unkeyed->pixels(), [](std::uint32_t pixel) { return pixel < 0xFF000000; }), 0);
 
     for (const QByteArray& file : {writtenByQt(*picture, "bmp"), writtenByQt(*picture, "tiff"), QByteArray(),
                                    "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"_qba})

@@ -233,7 +233,7 @@ TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {
         std::ranges::fill(row, y % 2 == 0 ? 0xFF : 0);
     };
     PngKind kind{PNG_COLOR_TYPE_GRAY, 1, true};
-    EXPECT_FALSE(decodePicture(pngOfRows({5000, 4000}, kind, stripes), {.maxLongSide = 2048}));
+    EXPECT_FALSE(decodePicture(pngOfRows({6000, 6000}, kind, stripes), {.maxLongSide = 2048}));
     const auto fits = decoded(pngOfRows({4000, 4000}, kind, stripes), {.maxLongSide = 2000});
     EXPECT_EQ(fits->pixel(1999, 1999), 0xFF808080);
 }

@@ -12,6 +12,10 @@ namespace brimlux::inline platform {
 /// Given a picture's size as it is stored, the size to keep it at: never larger on either side.
 using SizeChoice = std::function<QSize(QSize stored)>;
 
+/// A picture that cannot be read a row at a time is held whole before it shrinks, up to this many pixels:
+/// 128 MiB of them, more than a photograph of 24 megapixels.
+constexpr qint64 MAX_WHOLE_PIXELS = qint64{1} << 25;
+
 /// Takes a decoder's rows, top to bottom, into a bitmap of the size to keep. A picture kept smaller than it
 /// is stored is reduced by area as its rows come, so that only a few of them are held at a time.
 class DecodedRows {

@@ -12,8 +12,6 @@ namespace brimlux::inline platform {
 namespace {
 
 constexpr int MAX_MESSAGE = 200;
-/// An interlaced picture that shrinks is held whole first; 64 MiB of pixels, more than a camera's photograph.
-constexpr qint64 MAX_INTERLACED_PIXELS = qint64{1} << 24;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
@@ -120,7 +118,7 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
     if (passes > 1 && into.picture()->size() == stored) {
         whole = into.picture();
     } else if (passes > 1) {
-        if (qint64{stored.width()} * stored.height() > MAX_INTERLACED_PIXELS)
+        if (qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
             return Error{"The interlaced PNG is too large to be reduced"};
         auto all = Bitmap::tryAllocate(stored, alpha);
         if (!all)

@@ -9,7 +9,7 @@ namespace brimlux::inline platform {
 /// Decodes a PNG of any bit depth and colour type at the size that `keep` chooses, reduced by area as its
 /// rows come. A colour key is transparency, 16 bits round to 8, and ancillary chunks are ignored. An
 /// interlaced PNG cannot be read a row at a time, so one that shrinks is decoded whole first, and is an error
-/// beyond 16 megapixels. A cut or damaged file is an error.
+/// beyond `MAX_WHOLE_PIXELS`. A cut or damaged file is an error.
 Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep);
 
 }

@@ -1,0 +1,145 @@
+#include "platform/graphics/codecs/GifDecoder.h"
+
+#include <gif_lib.h>
+
+#include <array>
+#include <vector>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr int GRAPHICS_CONTROL = 0xF9;
+/// The rows of an interlaced frame come in four passes: every eighth from the top, every eighth from the
+/// fifth, every fourth from the third, then the odd ones.
+constexpr std::array<std::pair<int, int>, 4> INTERLACED_PASSES{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+
+using Palette = std::array<Argb, 256>;
+
+struct Closer {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using GifFile = std::unique_ptr<GifFileType, Closer>;
+
+/// The bytes that giflib has not read yet.
+struct Source {
+    QByteArrayView rest;
+};
+
+int readFrom(GifFileType* gif, GifByteType* to, int count) {
+    auto& source = *static_cast<Source*>(gif->UserData);
+    const auto taken = std::min<qsizetype>(count, source.rest.size());
+    std::copy_n(source.rest.data(), taken, to);
+    source.rest = source.rest.sliced(taken);
+    return static_cast<int>(taken);
+}
+
+Error failure(const GifFileType& gif) {
+    return Error{QString("The GIF is cut short or damaged: %1").arg(GifErrorString(gif.Error))};
+}
+
+/// Indices beyond the colour map are black, as the map's own unused entries are.
+Palette paletteOf(const ColorMapObject* map, int transparent) {
+    Palette palette;
+    palette.fill(opaque(0));
+    for (int i = 0; map != nullptr && i < std::min(map->ColorCount, int{palette.size()}); ++i) {
+        const GifColorType& color = map->Colors[i];
+        palette[i] = packArgb(255, color.Red, color.Green, color.Blue);
+    }
+    if (transparent >= 0 && transparent < int{palette.size()})
+        palette[transparent] = TRANSPARENT;
+    return palette;
+}
+
+/// Reads the records before the first frame and that frame's descriptor. Returns its transparent index, or
+/// -1 for none.
+Result<int> readToFrame(GifFileType& gif) {
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (GifRecordType record{}; DGifGetRecordType(&gif, &record) == GIF_OK;) {
+        if (record == IMAGE_DESC_RECORD_TYPE)
+            return DGifGetImageDesc(&gif) == GIF_OK ? Result<int>(transparent) : failure(gif);
+        if (record == TERMINATE_RECORD_TYPE)
+            return Error{"The GIF has no picture"};
+        if (record != EXTENSION_RECORD_TYPE)
+            continue;
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(&gif, &code, &block) == GIF_ERROR)
+            return failure(gif);
+        GraphicsControlBlock control{};
+        if (code == GRAPHICS_CONTROL && block != nullptr &&
+            DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+            transparent = control.TransparentColor;
+        while (block != nullptr) {
+            if (DGifGetExtensionNext(&gif, &block) == GIF_ERROR)
+                return failure(gif);
+        }
+    }
+    return failure(gif);
+}
+
+}
+
+Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
+    Source source{bytes};
+    int error = 0;
+    const GifFile gif(DGifOpen(&source, readFrom, &error));
+    if (!gif)
+        return Error{QString("The GIF's header is damaged: %1").arg(GifErrorString(error))};
+    const auto transparent = readToFrame(*gif);
+    if (!transparent)
+        return transparent.error();
+
+    const GifImageDesc& frame = gif->Image;
+    const QRect place(frame.Left, frame.Top, frame.Width, frame.Height);
+    if (place.isEmpty())
+        return Error{"The GIF's frame is empty"};
+    // Some files place their frame partly off the screen that they declare; it is shown whole.
+    const QSize stored = QRect(0, 0, gif->SWidth, gif->SHeight).united(place).size();
+    const Palette palette = paletteOf(frame.ColorMap ? frame.ColorMap : gif->SColorMap, *transparent);
+    const bool hasAlpha = *transparent != NO_TRANSPARENT_COLOR;
+    const ColorMapObject* screenColors = gif->SColorMap;
+    const Argb background = hasAlpha ? TRANSPARENT
+                            : screenColors && gif->SBackGroundColor < screenColors->ColorCount
+                                ? paletteOf(screenColors, -1)[gif->SBackGroundColor]
+                                : opaque(0);
+
+    auto rows = DecodedRows::start(stored, keep(stored), hasAlpha ? Alpha::Transparent : Alpha::Opaque);
+    if (!rows)
+        return rows.error();
+    DecodedRows& into = **rows;
+
+    const auto width = static_cast<std::size_t>(place.width());
+    const qint64 framePixels = qint64{place.width()} * place.height();
+    std::vector<GifPixelType> indices;
+    if (frame.Interlace) {
+        if (framePixels > MAX_WHOLE_PIXELS)
+            return Error{"The interlaced GIF is too large to be reduced"};
+        indices.resize(static_cast<std::size_t>(framePixels));
+        for (const auto& [first, step] : INTERLACED_PASSES) {
+            for (int y = first; y < place.height(); y += step) {
+                if (DGifGetLine(gif.get(), &indices[y * width], place.width()) == GIF_ERROR)
+                    return failure(*gif);
+            }
+        }
+    } else {
+        indices.resize(width);
+    }
+
+    for (int y = 0; y < stored.height(); ++y) {
+        const std::span<std::uint32_t> row = into.next();
+        std::ranges::fill(row, background);
+        if (y >= place.top() && y <= place.bottom()) {
+            GifPixelType* line = indices.data();
+            if (frame.Interlace)
+                line += (y - place.top()) * width;
+            else if (DGifGetLine(gif.get(), line, place.width()) == GIF_ERROR)
+                return failure(*gif);
+            std::transform(line, line + width, row.begin() + place.left(),
+                           [&](GifPixelType index) { return palette[index]; });
+        }
+        into.add();
+    }
+    return into.picture();
+}
+
+}

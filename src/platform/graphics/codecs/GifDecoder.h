@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/graphics/codecs/DecodedRows.h"
+
+#include <QByteArrayView>
+
+namespace brimlux::inline platform {
+
+/// Decodes the first frame of a GIF, in its place on the logical screen, at the size that `keep` chooses,
+/// reduced by area as its rows come. What the frame leaves uncovered is the background colour, or clear when
+/// the frame has a transparent colour. An interlaced frame is held whole, one byte a pixel, and is an error
+/// beyond `MAX_WHOLE_PIXELS`. A cut or damaged frame is an error.
+Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep);
+
+}

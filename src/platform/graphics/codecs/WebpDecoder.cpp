@@ -1,0 +1,153 @@
+#include "platform/graphics/codecs/WebpDecoder.h"
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <bit>
+
+namespace brimlux::inline platform {
+namespace {
+
+constexpr int LOSSY = 1;
+/// The byte order of a bitmap's pixels, premultiplied or not.
+constexpr bool IS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
+constexpr WEBP_CSP_MODE PREMULTIPLIED = IS_LITTLE_ENDIAN ? MODE_bgrA : MODE_Argb;
+constexpr WEBP_CSP_MODE STRAIGHT = IS_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
+
+/// Frees what libwebp allocated for a decode, though the pixels went to a bitmap.
+struct DecoderConfig : WebPDecoderConfig {
+    DecoderConfig() : WebPDecoderConfig{} { initialized = WebPInitDecoderConfig(this) != 0; }
+    DecoderConfig(const DecoderConfig&) = delete;
+    DecoderConfig& operator=(const DecoderConfig&) = delete;
+    ~DecoderConfig() { WebPFreeDecBuffer(&output); }
+
+    bool initialized;
+};
+
+struct DemuxerDeleter {
+    void operator()(WebPDemuxer* demuxer) const { WebPDemuxDelete(demuxer); }
+};
+
+QString messageOf(VP8StatusCode status) {
+    switch (status) {
+    case VP8_STATUS_OUT_OF_MEMORY:
+        return "Out of memory for the WebP decoder";
+    case VP8_STATUS_UNSUPPORTED_FEATURE:
+        return "The WebP uses a feature that cannot be read";
+    case VP8_STATUS_NOT_ENOUGH_DATA:
+        return "The WebP is cut short";
+    default:
+        return "The WebP is damaged";
+    }
+}
+
+/// Decodes a still picture, whose features are in `config`, into `picture`, shrinking it to the bitmap's
+/// size; libwebp's rescaler averages by area, as the row reducer does.
+Result<> decodeInto(QByteArrayView bytes, DecoderConfig& config, Bitmap& picture) {
+    const QSize stored(config.input.width, config.input.height);
+    const std::span<std::uint32_t> pixels = picture.editPixels();
+    config.options.use_scaling = picture.size() != stored ? 1 : 0;
+    config.options.scaled_width = picture.width();
+    config.options.scaled_height = picture.height();
+    config.output.colorspace = picture.isOpaque() ? STRAIGHT : PREMULTIPLIED;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(pixels.data());
+    config.output.u.RGBA.stride = picture.width() * static_cast<int>(sizeof(std::uint32_t));
+    config.output.u.RGBA.size = pixels.size_bytes();
+    const VP8StatusCode status =
+        WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config);
+    if (status != VP8_STATUS_OK)
+        return Error{messageOf(status)};
+    // A lossless file that says it has no alpha may still carry some in its pixels.
+    if (picture.isOpaque())
+        std::ranges::transform(pixels, pixels.begin(), opaque);
+    return {};
+}
+
+Result<> readFeatures(QByteArrayView bytes, DecoderConfig& config) {
+    if (!config.initialized)
+        return Error{"The WebP decoder is of another version"};
+    const VP8StatusCode status =
+        WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config.input);
+    if (status != VP8_STATUS_OK)
+        return Error{messageOf(status)};
+    const QSize stored(config.input.width, config.input.height);
+    if (!Bitmap::isPossibleSize(stored))
+        return Error{"The WebP's header is damaged or claims too many pixels"};
+    return {};
+}
+
+/// The first frame of an animation, decoded whole and placed on a clear canvas, which is reduced by area.
+Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& keep) {
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<std::size_t>(bytes.size())};
+    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+    WebPIterator frame{};
+    if (!demuxer || WebPDemuxGetFrame(demuxer.get(), 1, &frame) == 0)
+        return Error{"The WebP animation is cut short or damaged"};
+    const QByteArrayView fragment(frame.fragment.bytes, static_cast<qsizetype>(frame.fragment.size));
+    const QRect place(frame.x_offset, frame.y_offset, frame.width, frame.height);
+    const QSize canvas(static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH)),
+                       static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT)));
+    WebPDemuxReleaseIterator(&frame);
+
+    DecoderConfig config;
+    if (const auto features = readFeatures(fragment, config); !features)
+        return features.error();
+    if (QSize(config.input.width, config.input.height) != place.size())
+        return Error{"The WebP animation's first frame is damaged"};
+    if (qint64{place.width()} * place.height() > MAX_WHOLE_PIXELS)
+        return Error{"The WebP's first frame is too large to be reduced"};
+    const bool isOpaque = config.input.has_alpha == 0 && place == QRect(QPoint(), canvas);
+    auto whole = Bitmap::tryAllocate(place.size(), isOpaque ? Alpha::Opaque : Alpha::Transparent);
+    if (!whole)
+        return whole.error();
+    if (const auto decoded = decodeInto(fragment, config, **whole); !decoded)
+        return decoded.error();
+
+    auto rows = DecodedRows::start(canvas, keep(canvas), isOpaque ? Alpha::Opaque : Alpha::Transparent);
+    if (!rows)
+        return rows.error();
+    DecodedRows& into = **rows;
+    const QRect shown = place.intersected(QRect(QPoint(), canvas));
+    const std::span<const std::uint32_t> framePixels = (*whole)->pixels();
+    const auto frameWidth = static_cast<std::size_t>(place.width());
+    for (int y = 0; y < canvas.height(); ++y) {
+        const std::span<std::uint32_t> row = into.next();
+        std::ranges::fill(row, TRANSPARENT);
+        if (y >= shown.top() && y <= shown.bottom()) {
+            const auto from = framePixels.subspan(static_cast<std::size_t>(y - place.top()) * frameWidth +
+                                                      static_cast<std::size_t>(shown.left() - place.left()),
+                                                  static_cast<std::size_t>(shown.width()));
+            std::ranges::copy(from, row.begin() + shown.left());
+        }
+        into.add();
+    }
+    return into.picture();
+}
+
+}
+
+Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
+    DecoderConfig config;
+    if (const auto features = readFeatures(bytes, config); !features)
+        return features.error();
+    if (config.input.has_animation != 0)
+        return decodeFirstFrame(bytes, keep);
+
+    const QSize stored(config.input.width, config.input.height);
+    const bool hasAlpha = config.input.has_alpha != 0;
+    // libwebp holds the whole of a lossless picture, and of a lossy one's alpha plane, as it decodes.
+    if ((hasAlpha || config.input.format != LOSSY) &&
+        qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
+        return Error{"The WebP is too large to be reduced"};
+    auto picture = Bitmap::tryAllocate(keep(stored).boundedTo(stored).expandedTo({1, 1}),
+                                       hasAlpha ? Alpha::Transparent : Alpha::Opaque);
+    if (!picture)
+        return picture.error();
+    if (const auto decoded = decodeInto(bytes, config, **picture); !decoded)
+        return decoded.error();
+    return std::move(*picture);
+}
+
+}
