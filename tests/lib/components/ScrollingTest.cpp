@@ -1,4 +1,5 @@
 #include "lib/KitTest.h"
+#include "lib/ShownLabels.h"
 #include "lib/components/OptionsMenu.h"
 #include "lib/utils/SpriteUtils.h"
 
@@ -138,6 +139,16 @@ TEST_F(OptionsMenuTest, RowsAreAFingerHighWhateverTheRoom) {
     for (const int room : {300, 900, 2000}) {
         menu->setHeight(room);
         EXPECT_EQ(placeOf(*menu->buttonList().back()), QRectF(0, 900, 300, 100)) << room;
+    }
+}
+
+TEST_F(OptionsMenuTest, ShortensWithinItsRoomToEndThroughALabelWhereItMustScroll) {
+    for (int room = 2 * DeviceUtils::hitSize(); room <= 1100; room += 7) {
+        const double height = menu->revealingHeight(room);
+        EXPECT_LE(height, room);
+        EXPECT_GT(height, room - DeviceUtils::hitSize());
+        menu->setHeight(height);
+        EXPECT_TRUE(showsEveryLabelOrEndsThroughOne(*menu)) << room;
     }
 }
 
