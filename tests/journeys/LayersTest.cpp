@@ -7,6 +7,7 @@
 #include "app/editors/EditorPanel.h"
 #include "assets/Stickers.h"
 #include "driver/Screen.h"
+#include "lib/ShownLabels.h"
 #include "lib/components/buttons/LabelButton.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
@@ -263,24 +264,24 @@ TEST_F(Layers, HandlesFadeWhenLeftAloneAndATapTogglesThem) {
 }
 
 TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside) {
-    start("phone");
-    open(*photograph());
     const auto expectList = [this](double shareOfEditor, QSizeF largest) {
         const AbstractEditor& editor = *model().currentEditor();
         const QSizeF limit = (editor.viewRect().size() * shareOfEditor).boundedTo(largest);
         const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         EXPECT_LE(list.viewWidth(), std::trunc(limit.width()));
         EXPECT_LE(list.viewHeight(), std::trunc(limit.height()));
-        // Part of a row shows under the last whole one.
-        const double rows = list.optionsMenu().viewHeight() / DeviceUtils::hitSize();
-        EXPECT_GE(rows - std::floor(rows), 0.3) << rows;
-        EXPECT_LE(rows - std::floor(rows), 0.65) << rows;
+        EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(list.optionsMenu()));
     };
-    run("tap Extras\ntap Text\ntap Font Type");
-    expectList(0.85, {600, 750});
-    run("tap Old London\nexpect Font: Old London\ntap Discard\ntap Sketch\ntap Brush:");
-    expectList(0.9, {600, 13.0 * DeviceUtils::hitSize()});
-    run("tap Web\nexpect Brush: Web");
+    // The iPad's fingers are so large that the font list's limit leaves it less than two rows.
+    for (const char* device : {"phone", "ipad"}) {
+        start(device);
+        open(*photograph());
+        run("tap Extras\ntap Text\ntap Font Type");
+        expectList(0.85, {600, 750});
+        run("tap Old London\nexpect Font: Old London\ntap Discard\ntap Sketch\ntap Brush:");
+        expectList(0.9, {600, 13.0 * DeviceUtils::hitSize()});
+        run("tap Web\nexpect Brush: Web");
+    }
 }
 
 TEST_F(Layers, ALongTextKeepsEveryLineInsideItsBoxAndItsHandlesOnThePictureView) {

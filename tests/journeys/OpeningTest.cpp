@@ -3,6 +3,9 @@
 #include "app/MainView.h"
 #include "app/commands/OpenImageCommand.h"
 #include "driver/Screen.h"
+#include "lib/ShownLabels.h"
+#include "lib/dialogs/DialogManager.h"
+#include "lib/dialogs/OptionsDialog.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
@@ -107,6 +110,15 @@ TEST_F(Opening, TheAdviceSuitsThePlatform) {
         run(QString("expect ") + advice);
     }
     run("tap Ok\ntap @imageButton\nexpect Facebook\nabsent Camera");
+}
+
+// On the small phone the room given would show two rows and none of the third label; the list ends through
+// the second label instead.
+TEST_F(Opening, TheSourceListShowsThatItScrolls) {
+    start("small-phone");
+    run("tap @imageButton\nexpect Gallery");
+    const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
+    EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(list.optionsMenu()));
 }
 
 TEST_F(Opening, AsksForPermissionFirstAndEndsQuietlyAtARefusalOrACancel) {

@@ -2,6 +2,7 @@
 #include "app/MainView.h"
 #include "app/views/SaveView.h"
 #include "driver/Screen.h"
+#include "lib/ShownLabels.h"
 #include "lib/components/Image.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
@@ -186,18 +187,15 @@ TEST_F(Saving, EveryLocationIsARealFolderAndSaveCompleteNamesTheFileWritten) {
     }
 }
 
-TEST_F(Saving, TheSizeListKeepsItsSizeAndShowsEveryChoiceOrEndsInTheMiddleOfARow) {
-    const auto shownRows = [this] {
+TEST_F(Saving, TheSizeListKeepsItsSizeAndShowsEveryChoiceOrEndsThroughALabel) {
+    for (const char* device : {"phone", "desktop"}) {
+        startOnSaveScreen(device);
         run("tap Save");
         const auto& dialog = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         const double screenHeight = app::MainView::instance().currentView()->viewHeight();
         EXPECT_LE(dialog.viewHeight(), std::min(7.0 * DeviceUtils::hitSize(), 0.98 * screenHeight));
-        return dialog.optionsMenu().viewHeight() / DeviceUtils::hitSize();
-    };
-    startOnSaveScreen("phone");
-    EXPECT_GE(shownRows(), 4.75);
-    startOnSaveScreen("desktop");
-    EXPECT_NEAR(shownRows(), 3.5, 0.05);
+        EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(dialog.optionsMenu())) << device;
+    }
 }
 
 TEST_F(Saving, OnIosTheCustomDialogAsksOnlyForTheSize) {

@@ -46,6 +46,13 @@ TEST_F(Wheel, ScrollsEveryListARowANotchWithinItsBoundsAndStartsNothing) {
     const Ref<Node> last = control("Negative");
     EXPECT_EQ(areaOf(*last).bottom(), tools::screen::viewportOf(*last).bottom());
     run("absent Apply");
+    // The empty part of the last row takes the wheel too.
+    const QRectF end = areaOf(*last);
+    const QPointF beside(tools::screen::viewportOf(*last).right() - 1, end.center().y());
+    ASSERT_GT(beside.x(), end.right());
+    rig().input().wheelAt(beside, {0, 1});
+    rig().settle();
+    EXPECT_EQ(areaOf(*last).top(), end.top() + row);
 
     // A strip that scrolls sideways takes the usual turn of the wheel too.
     run("tap @closeButton\ntap Edits");

@@ -108,8 +108,8 @@ Result<> Hand::slide(const QString& label, double value) {
 }
 
 void Hand::dragIntoView(const Node& control) {
-    const Ref<Node> content = screen::scrolledAround(control);
-    if (!content)
+    const Ref<Node> scroller = screen::scrolledAround(control);
+    if (!scroller)
         return;
 
     for (int attempt = 0; attempt < MAX_SCROLL_DRAGS; ++attempt) {
@@ -117,7 +117,7 @@ void Hand::dragIntoView(const Node& control) {
         const QPointF centre = screen::areaOf(control).center();
         const QPointF excess(overshoot(centre.x(), view.left(), view.right()),
                              overshoot(centre.y(), view.top(), view.bottom()));
-        const std::optional<QPointF> grip = screen::touchPointOf(*content);
+        const std::optional<QPointF> grip = screen::touchPointOf(*scroller);
         if (excess.isNull() || !grip)
             return;
         drag({*grip, *grip - excess});

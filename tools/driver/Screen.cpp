@@ -87,11 +87,17 @@ QRectF viewportOf(const Node& node) {
     return viewport;
 }
 
+// A scroller listens for the presses on its whole window, and clips to it.
 Ref<Node> scrolledAround(const Node& node) {
-    Node* content = node.parent();
-    while (content && !content->hasListeners(PointerEvent::PRESS))
-        content = content->parent();
-    return content && viewportOf(*content) != Stage::current().rect() ? refTo(*content) : nullptr;
+    Node* scroller = node.parent();
+    while (scroller && !scroller->hasListeners(PointerEvent::PRESS))
+        scroller = scroller->parent();
+    if (!scroller)
+        return nullptr;
+    QRectF shown = viewportOf(*scroller);
+    if (const auto& clip = scroller->clipRect())
+        shown &= scroller->stageTransform().mapRect(*clip);
+    return shown != Stage::current().rect() ? refTo(*scroller) : nullptr;
 }
 
 bool canBeReached(const Node& node) {

@@ -30,7 +30,7 @@ namespace brimlux::tools::screen {
 /// The part of the stage that the clip rectangles around the node leave it.
 [[nodiscard]] QRectF viewportOf(const Node& node);
 
-/// The content of the scroller that the node lies in; null when it lies in none.
+/// The scroller that the node lies in, which a drag anywhere in it moves; null when it lies in none.
 [[nodiscard]] Ref<Node> scrolledAround(const Node& node);
 
 /// Whether the node can be touched, or lies out of view in a scroller that can.

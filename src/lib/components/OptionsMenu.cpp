@@ -2,7 +2,19 @@
 
 #include "lib/utils/DeviceUtils.h"
 
+#include <cmath>
+
 namespace brimlux::inline lib {
+namespace {
+
+// The rows stay clear of the lines that the owner draws along the top and the bottom.
+constexpr double LINE = 1;
+// Where a list that scrolls may end, as shares of a label's height from its top: enough of it shows to be
+// read, and too little to look whole.
+constexpr double LEAST_OF_LABEL = 0.5;
+constexpr double MOST_OF_LABEL = 0.7;
+
+}
 
 void OptionsMenu::build() {
     container_ = make<Container>();
@@ -38,9 +50,31 @@ void OptionsMenu::updateLayout() {
         row->setGeometry(0, y, viewWidth(), DeviceUtils::hitSize());
         y += row->height();
     }
-    // Clear of the lines that its owner draws along the top and the bottom.
-    scroller_->setGeometry(0, 1, viewWidth(), viewHeight() - 2);
+    scroller_->setGeometry(0, LINE, viewWidth(), viewHeight() - 2 * LINE);
     scrollToSelection();
+}
+
+// The label and the mark share one band across the row, so ending through the label ends through both.
+double OptionsMenu::revealingHeight(double room) const {
+    if (rows_.empty() || !rows_.front()->isSizeSet())
+        return room;
+    const double pitch = rows_.front()->viewHeight();
+    const TextField& label = rows_.front()->labelText();
+    const double least = label.y() + LEAST_OF_LABEL * label.textHeight();
+    const double most = label.y() + MOST_OF_LABEL * label.textHeight();
+
+    const double shown = room - 2 * LINE;
+    const double lastLabelEnd =
+        static_cast<double>(rows_.size() - 1) * pitch + label.y() + label.textHeight();
+    const double wholeRows = std::floor(shown / pitch);
+    const double cut = shown - wholeRows * pitch;
+    if (shown >= lastLabelEnd || (cut >= least && cut <= most))
+        return room;
+    // Rather a row and a part than a part alone.
+    const double rowsAbove = cut > most ? wholeRows : wholeRows - 1;
+    if (rowsAbove < 1)
+        return room;
+    return std::floor(rowsAbove * pitch + most) + 2 * LINE;
 }
 
 void OptionsMenu::scrollToSelection() {

@@ -22,6 +22,10 @@ public:
     /// Marks a row as the current choice and scrolls it to second place. An index without a row marks none.
     void setSelectedIndex(int index);
 
+    /// The tallest height, no more than `room`, at which the list shows every row's label and mark whole, or
+    /// else ends part way through a label, so that the next choice can be seen to be there. Needs a layout.
+    [[nodiscard]] double revealingHeight(double room) const;
+
     void updateLayout() override;
 
     /// Carries the label of the tapped row, which the menu does not mark by itself.

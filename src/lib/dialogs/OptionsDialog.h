@@ -14,8 +14,8 @@ public:
 
     [[nodiscard]] OptionsMenu& optionsMenu() const { return *optionsMenu_; }
 
-    /// Where the height hides choices, shortens the dialog so that the list ends in the middle of a row,
-    /// which tells that it scrolls; never lengthens it. Needs the buttons to be set.
+    /// Where the height hides choices, shortens the dialog so that the list ends part way through a row's
+    /// label, which tells that it scrolls; never lengthens it. Needs the buttons to be set.
     void revealOptions();
 
     void updateLayout() override;

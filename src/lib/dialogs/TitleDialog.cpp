@@ -55,15 +55,16 @@ double TitleDialog::heightForMessage() const {
 }
 
 void TitleDialog::fitMessage() {
-    // The message may use up a part of the margin under it before anything has to give.
-    const auto overflows = [this] { return heightForMessage() - PADDING > viewHeight(); };
-    if (!overflows())
-        return;
-
-    const double tallest = std::max(viewHeight(), Stage::current().stageHeight() * MAX_SHARE_OF_STAGE);
-    storeSize(viewWidth(), std::min(heightForMessage(), tallest));
-    HeadedDialog::updateLayout();
-    while (overflows() && messageText_->format().size > MIN_MESSAGE_SIZE)
+    // The message may use up a part of the margin under it before anything has to give. A word that no line
+    // can hold, such as a long file name, makes the text smaller too.
+    const auto isTooTall = [this] { return heightForMessage() - PADDING > viewHeight(); };
+    const auto isTooWide = [this] { return messageText_->textWidth() > titleText().width(); };
+    if (isTooTall()) {
+        const double tallest = std::max(viewHeight(), Stage::current().stageHeight() * MAX_SHARE_OF_STAGE);
+        storeSize(viewWidth(), std::min(heightForMessage(), tallest));
+        HeadedDialog::updateLayout();
+    }
+    while ((isTooTall() || isTooWide()) && messageText_->format().size > MIN_MESSAGE_SIZE)
         messageText_->setFontSize(messageText_->format().size - 1);
 }
 

@@ -1,4 +1,5 @@
 #include "lib/KitTest.h"
+#include "lib/ShownLabels.h"
 #include "lib/components/OptionsMenu.h"
 #include "lib/utils/SpriteUtils.h"
 
@@ -80,6 +81,39 @@ TEST_F(ScrollerTest, TheWheelMovesARowANotchWithinTheBoundsAndEndsAGlide) {
     EXPECT_EQ(content->x(), -230);
 }
 
+// Seven tiles of 100 in rows of three, seen through a window two rows high; a strip of two tiles in a window
+// of five, without the mask. The last row and the strip's end are empty.
+TEST_F(KitTest, TheWholeWindowOfAScrollerTakesTheWheelAndTheFingerWhereTheContentLeavesItEmpty) {
+    const auto grid = make<Container>();
+    for (int index = 0; index < 7; ++index) {
+        const auto tile = SpriteUtils::getUnderlay(BLACK, 1, 100, 100);
+        tile->setPosition(index % 3 * 100, index / 3 * 100);
+        grid->addChild(tile);
+    }
+    const auto column = root().add<MaskedTouchScroller>(grid, true, false);
+    column->setSize(300, 200);
+    column->setRowPitch(100);
+    const auto tiles = SpriteUtils::getUnderlay(BLACK, 1, 200, 100);
+    const auto strip = root().add<MaskedTouchScroller>(tiles, false, true, false);
+    strip->setGeometry(0, 300, 500, 100);
+    int zooms = 0;
+    stage().on(GestureEvent::ZOOM, *this, [&] { ++zooms; });
+
+    grid->setY(-100);
+    wheel({250, 150}, {0, 1});
+    EXPECT_EQ(grid->y(), 0);
+    wheel({250, 150}, {0, -1});
+    EXPECT_EQ(grid->y(), -100);
+    press({250, 150});
+    moveTo({250, 180});
+    EXPECT_EQ(grid->y(), -70);
+    release();
+
+    wheel({400, 350}, {0, -1});
+    EXPECT_EQ(tiles->x(), 0);
+    EXPECT_EQ(zooms, 0);
+}
+
 class OptionsMenuTest : public KitTest {
 protected:
     OptionsMenuTest() {
@@ -105,6 +139,16 @@ TEST_F(OptionsMenuTest, RowsAreAFingerHighWhateverTheRoom) {
     for (const int room : {300, 900, 2000}) {
         menu->setHeight(room);
         EXPECT_EQ(placeOf(*menu->buttonList().back()), QRectF(0, 900, 300, 100)) << room;
+    }
+}
+
+TEST_F(OptionsMenuTest, ShortensWithinItsRoomToEndThroughALabelWhereItMustScroll) {
+    for (int room = 2 * DeviceUtils::hitSize(); room <= 1100; room += 7) {
+        const double height = menu->revealingHeight(room);
+        EXPECT_LE(height, room);
+        EXPECT_GT(height, room - DeviceUtils::hitSize());
+        menu->setHeight(height);
+        EXPECT_TRUE(showsEveryLabelOrEndsThroughOne(*menu)) << room;
     }
 }
 

@@ -114,6 +114,14 @@ TEST_F(DialogsTest, ShrinksToItsText) {
     EXPECT_EQ(dialog->height(), dialog->buttonContainer().y() + dialog->buttonHeight() + 1);
 }
 
+TEST_F(DialogsTest, AMessageWhoseFileNameNoLineCanHoldIsMadeSmaller) {
+    const auto dialog = make<TitleDialog>(
+        300, 250, "Save Complete", "Find it in ~/Brimlux/Brimlux-0A1B2C3D4E5F60718293A4B5C6D7E8F9.jpg");
+    const TextField& message = dialog->messageText();
+    EXPECT_LT(message.format().size, static_cast<int>(0.8 * DeviceUtils::fontSize()));
+    EXPECT_LE(message.textWidth(), dialog->titleText().width());
+}
+
 TEST_F(DialogsTest, AnOwnerMayCloseTheOptionsWhileItHearsTheChoice) {
     auto dialog = make<OptionsDialog>(600, 700, "Open", QStringList{"Camera", "Gallery"});
     dialog->setButtons({Strings::CANCEL});

@@ -179,6 +179,30 @@ TEST_F(DisplayTest, EmojiShrinkToNothingWithoutComplaint) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// "Brimlux-5D…" has no break by the usual rules, since a digit follows the hyphen.
+TEST_F(DisplayTest, ShownTextWrapsAPathOnlyAfterItsSeparatorsAndHyphens) {
+    const auto fieldOf = [](const QString& text) {
+        const auto field = make<TextField>(TextFormat{.size = 20});
+        field->setAutoSize(true);
+        field->setText(text);
+        return field;
+    };
+    const QString name = "5D0A1B2C3D.jpg";
+    double widest = 0;
+    for (const char* part : {"~/Documents/", "Brimlux/", "Brimlux-", "5D0A1B2C3D.jpg"})
+        widest = std::max(widest, fieldOf(part)->textWidth());
+
+    const auto path = fieldOf("~/Documents/Brimlux/Brimlux-" + name);
+    path->setWordWrap(true);
+    path->setWidth(std::ceil(widest) + 1);
+    EXPECT_GT(path->numLines(), 2);
+    EXPECT_LE(path->textWidth(), path->width());
+    // Too narrow for the name, which stays whole and is drawn smaller.
+    path->setWidth(std::floor(fieldOf(name)->textWidth()) - 4);
+    EXPECT_GT(path->textWidth(), path->width());
+    EXPECT_LE(path->paintBounds().width(), path->width() + path->format().size);
+}
+
 TEST_F(DisplayTest, AClipHasItsPartsFramesAndTexts) {
     const QTemporaryDir folder;
     ASSERT_TRUE(replaceFile(folder.filePath("clip.svg"), R"svg(

@@ -18,8 +18,6 @@ constexpr double BOX_TOP = 0.2;
 // The font menu's limits: in pixels, and as a share of the screen.
 constexpr QSizeF MAX_MENU_SIZE(600, 750);
 constexpr double MAX_MENU_SHARE = 0.85;
-// In finger units. On a dense screen the limit in pixels would leave room for two fonts only.
-constexpr double ALLOWED_MENU_HEIGHT = 5;
 
 int fontSizeAt(double position) {
     return static_cast<int>(std::lerp(MIN_FONT, MAX_FONT, position));
@@ -59,8 +57,7 @@ void TextLayerEditor::updateControlsLayout() {
     const double half = std::trunc((viewWidth() - 6 * gap) / 2);
     controlsLayer().setSpans({{gap, half}, {half + 4 * gap, half}, {0, half}, {half + gap, half}});
 
-    const QSizeF largest = MAX_MENU_SIZE.expandedTo({0, ALLOWED_MENU_HEIGHT * DeviceUtils::hitSize()});
-    const QSizeF menu = (viewRect().size() * MAX_MENU_SHARE).boundedTo(largest);
+    const QSizeF menu = (viewRect().size() * MAX_MENU_SHARE).boundedTo(MAX_MENU_SIZE);
     fontButton_->setDialogSize(menu.width(), menu.height());
 }
 

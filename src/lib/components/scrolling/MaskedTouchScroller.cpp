@@ -85,7 +85,7 @@ void MaskedTouchScroller::Axis::setOffset(double offset) {
 MaskedTouchScroller::MaskedTouchScroller(Ref<Node> target, bool scrollVertical, bool scrollHorizontal,
                                          bool useMask)
     : content_(std::move(target)),
-      dragListener_(*content_), axes_{Axis(*content_, Qt::Horizontal), Axis(*content_, Qt::Vertical)},
+      dragListener_(*this), axes_{Axis(*content_, Qt::Horizontal), Axis(*content_, Qt::Vertical)},
       usesMask_(useMask) {
     setScroll(scrollHorizontal, scrollVertical);
 }
@@ -96,6 +96,18 @@ void MaskedTouchScroller::build() {
     dragListener_.scrollMove.connect(*this, &MaskedTouchScroller::onMove);
     dragListener_.scrollRelease.connect(*this, &MaskedTouchScroller::onRelease);
     on(WheelEvent::SCROLL, *this, &MaskedTouchScroller::onWheel);
+}
+
+// Without the mask the content may reach beyond the window, and the window beyond the content.
+Node::Extents MaskedTouchScroller::measure() const {
+    Extents extents = SizableView::measure();
+    extents.measured |= viewRect();
+    return extents;
+}
+
+Node* MaskedTouchScroller::hitContent(QPointF point) {
+    Node* hit = SizableView::hitContent(point);
+    return hit || !viewRect().contains(point) ? hit : this;
 }
 
 void MaskedTouchScroller::setScroll(bool horizontal, bool vertical) {
@@ -121,6 +133,9 @@ void MaskedTouchScroller::tweenInBounds(Duration duration) {
 }
 
 void MaskedTouchScroller::updateLayout() {
+    // The window's size is a part of what an unmasked scroller measures.
+    if (!usesMask_)
+        invalidate();
     setUseMask(usesMask_);
     calculateBounds();
 }

@@ -12,7 +12,8 @@ namespace brimlux::inline lib {
 
 /// A window on larger content, which follows the finger, resists beyond its bounds, glides on after a flick
 /// and slides back. The wheel moves it a row a notch, within its bounds. The content's position is the
-/// scroll position.
+/// scroll position. The whole window takes the pointer, its empty parts included, so that a drag or the
+/// wheel works wherever the list shows.
 class MaskedTouchScroller : public SizableView {
 public:
     explicit MaskedTouchScroller(Ref<Node> target, bool scrollVertical = true, bool scrollHorizontal = true,
@@ -50,6 +51,8 @@ public:
 
 protected:
     void build() override;
+    [[nodiscard]] Extents measure() const override;
+    [[nodiscard]] Node* hitContent(QPointF point) override;
 
 private:
     class Axis {

@@ -141,13 +141,24 @@ const TextField::Layout& TextField::layout() const {
     layout_ = std::make_unique<Layout>();
     auto& [lines, textSize, width] = *layout_;
 
+    // Typed text may break anywhere, since it must stay in its box as it grows. Shown text breaks only
+    // between words, and after a folder separator or a hyphen, so that a path or a file name wraps at its
+    // parts; a word too long for any line makes the text smaller instead.
+    const bool isShown = wraps_ && !input_;
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(wraps_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setWrapMode(!wraps_   ? QTextOption::ManualWrap
+                       : isShown ? QTextOption::WordWrap
+                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     lines.setTextOption(option);
     lines.setCacheEnabled(true);
     lines.setFont(fontFor(format_));
-    lines.setText(shownText().replace('\n', QChar::LineSeparator));
+    QString text = shownText().replace('\n', QChar::LineSeparator);
+    if (isShown) {
+        constexpr QChar MAY_BREAK(0x200B);
+        text.replace('/', QString('/') + MAY_BREAK).replace('-', QString('-') + MAY_BREAK);
+    }
+    lines.setText(text);
     lines.setPreeditArea(composition_.isEmpty() ? -1 : buffer_.caret(), composition_);
 
     textSize = {0, 0};
@@ -185,9 +196,11 @@ QTransform TextField::textTransform() const {
         return QTransform::fromTranslate(std::min(0.0, field.right() - caret.right()),
                                          std::clamp(field.bottom() - caret.bottom(), -caret.top(), 0.0));
     }
-    if (input_ || wraps_ || layout().width <= field.width())
+    if (input_ || layout().width <= field.width())
         return {};
     const double scale = field.width() / layout().width;
+    if (wraps_)
+        return QTransform::fromScale(scale, scale);
     return QTransform::fromTranslate(0, textHeight() * (1 - scale) / 2).scale(scale, scale);
 }
 

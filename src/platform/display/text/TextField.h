@@ -31,8 +31,9 @@ struct TextInput {
 /// Text in one format inside a rectangle, static or editable. Setting `width` or `height` changes the
 /// rectangle and not the scale.
 ///
-/// Static text is never cut off: it may hang below the rectangle, and a line that does not wrap is drawn
-/// smaller when it is too long. Editable text is clipped, and scrolls to keep the caret in view.
+/// Static text is never cut off: it may hang below the rectangle, and a line that does not wrap, or a word
+/// that no wrapped line can hold, is drawn smaller. Editable text is clipped, and scrolls to keep the caret
+/// in view.
 class TextField : public Node {
 public:
     explicit TextField(TextFormat format = {});
