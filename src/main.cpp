@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     host::WindowPlacement placement(window);
     host::DesktopDevice device(window);
 
-    stage.add<app::Brimlux>(host::launchUrlOf(QApplication::arguments(), QDir::currentPath()));
+    stage.add<app::Brimlux>(
+        host::launchPathOf(QApplication::arguments(), QDir::currentPath()).value_or(QString()));
     window.show();
     const int status = QApplication::exec();
 

@@ -5,10 +5,10 @@
 
 namespace brimlux::host {
 
-QString launchUrlOf(const QStringList& arguments, const QString& workingFolder) {
+std::optional<QString> launchPathOf(const QStringList& arguments, const QString& workingFolder) {
     const QString named = arguments.value(1);
     if (named.isEmpty())
-        return {};
+        return std::nullopt;
     const QUrl url(named);
     if (url.isLocalFile())
         return QDir::cleanPath(url.toLocalFile());

@@ -2,8 +2,8 @@
 
 #include "host/DesktopWebView.h"
 #include "lib/data/BuildSettings.h"
+#include "platform/core/Timer.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QWidget>
@@ -47,10 +47,14 @@ void DesktopDevice::browseForSave(const QString& title, const QString& suggested
     fileDialogs_.browseForSave(title, suggestedPath, std::move(chosen));
 }
 
-Result<> DesktopDevice::openUrl(const QUrl& url) {
-    if (!url.isValid() || url.scheme().isEmpty() || !QDesktopServices::openUrl(url))
-        return Error{"Nothing opens " + url.toString(QUrl::RemoveQuery)};
-    return {};
+void DesktopDevice::openUrl(const QUrl& url, Callback<const Result<>&> opened) {
+    // A scheme comes first, so the program cannot take the address for an option.
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        after(0ms, static_cast<Object&>(*this),
+              [opened, error = Error{"Nothing opens " + url.toString(QUrl::RemoveQuery)}] { opened(error); });
+        return;
+    }
+    linkHandlers_.run("xdg-open", {url.toString(QUrl::FullyEncoded)}, std::move(opened));
 }
 
 }

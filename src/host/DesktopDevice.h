@@ -3,6 +3,7 @@
 #include "host/DesktopSecrets.h"
 #include "host/DesktopSharing.h"
 #include "host/FileDialogs.h"
+#include "host/OutsidePrograms.h"
 #include "host/media/DesktopCamera.h"
 #include "host/media/DesktopVideoPlayer.h"
 #include "platform/device/Device.h"
@@ -11,7 +12,7 @@
 namespace brimlux::host {
 
 /// The Linux desktop as the app sees it.
-class DesktopDevice final : public Device {
+class DesktopDevice final : public Device, private Object {
 public:
     explicit DesktopDevice(QWidget& window);
 
@@ -26,7 +27,8 @@ public:
     [[nodiscard]] Ref<WebView> createWebView() override;
 
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
-    Result<> openUrl(const QUrl& url) override;
+    /// Through `xdg-open`, whose failure is heard of: it ends in failure where no program takes the address.
+    void openUrl(const QUrl& url, Callback<const Result<>&> opened) override;
 
 private:
     QWidget& window_;
@@ -36,6 +38,7 @@ private:
     HttpAnalyticsClient analytics_;
     DesktopSharing sharing_;
     DesktopSecrets secrets_;
+    OutsidePrograms linkHandlers_;
 };
 
 }

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,9 +14,6 @@ namespace brimlux::host {
 namespace {
 
 constexpr int JPEG_QUALITY = 95;
-// A mail program that still runs by then has opened its composer; one that finds no way to send fails at
-// once.
-constexpr Duration COMPOSER_PATIENCE = 3s;
 // A mail program reads an attachment only when the mail is sent, which may be after this run has ended.
 constexpr int DAYS_TO_KEEP_ATTACHMENTS = 7;
 
@@ -55,37 +51,15 @@ DesktopSharing::DesktopSharing() : mailProgram_(QStandardPaths::findExecutable("
 
 void DesktopSharing::composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
                                  Callback<MailOutcome> ended) {
-    // Reported once: by the program's end, or by its still running after a while.
-    const auto report = [ended = std::make_shared<Callback<MailOutcome>>(std::move(ended))](
-                            MailOutcome outcome) { std::exchange(*ended, {})(outcome); };
     const Result<QStringList> arguments = mailArguments(subject, body, attachment);
     if (!arguments) {
         TRACE << "[Mail] " << arguments.error().message;
-        after(0ms, *this, [report] { report(MailOutcome::Failed); });
+        after(0ms, *this, [ended] { ended(MailOutcome::Failed); });
         return;
     }
-    // Owned here, and not detached, so that a program that finds no way to send a mail is heard of.
-    auto* program = new QProcess(&programs_);
-    program->setStandardOutputFile(QProcess::nullDevice());
-    program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(program, &QProcess::finished, program,
-                     [program, report](int status, QProcess::ExitStatus exit) {
-                         const bool isOpen = exit == QProcess::NormalExit && status == 0;
-                         if (!isOpen)
-                             TRACE << "[Mail] " << program->program() << " ended with " << status;
-                         report(isOpen ? MailOutcome::Saved : MailOutcome::Failed);
-                         program->deleteLater();
-                     });
-    QObject::connect(program, &QProcess::errorOccurred, program,
-                     [program, report](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         TRACE << "[Mail] Cannot start " << program->program();
-                         report(MailOutcome::Failed);
-                         program->deleteLater();
-                     });
-    after(COMPOSER_PATIENCE, *this, [report] { report(MailOutcome::Saved); });
-    program->start(mailProgram_, *arguments);
+    programs_.run(mailProgram_, *arguments, {*this, [ended](const Result<>& opened) {
+                                                 ended(opened ? MailOutcome::Saved : MailOutcome::Failed);
+                                             }});
 }
 
 Result<QStringList> DesktopSharing::mailArguments(const QString& subject, const QString& body,

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "host/OutsidePrograms.h"
 #include "platform/device/SocialSharing.h"
 #include "platform/net/graph/GraphFacebookFacility.h"
-
-#include <QObject>
 
 namespace brimlux::host {
 
@@ -14,7 +13,7 @@ public:
 
     [[nodiscard]] bool canComposeMail() const override { return !mailProgram_.isEmpty(); }
     /// A composer that opens is reported as saved: nobody can know whether the mail was sent. A program that
-    /// cannot start, or ends in failure, is reported as failed.
+    /// cannot start, or ends in failure, is reported as failed. The program may outlive these, and the app.
     void composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
                      Callback<MailOutcome> ended) override;
 
@@ -25,8 +24,7 @@ private:
                                              const Bitmap& attachment);
 
     QString mailProgram_;
-    /// The mail programs that are still running.
-    QObject programs_;
+    OutsidePrograms programs_;
     GraphFacebookFacility facebook_;
 };
 

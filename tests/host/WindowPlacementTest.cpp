@@ -51,16 +51,17 @@ TEST(WindowPlacementTest, TheFirstWindowFitsItsScreenOnceItsFrameIsKnownAndGives
 }
 
 TEST(CommandLineTest, TheFirstArgumentNamesThePictureAsAnAbsolutePath) {
-    for (const auto& [arguments, launchUrl] : std::initializer_list<std::pair<QStringList, QString>>{
-             {{"brimlux"}, ""},
-             {{"brimlux", ""}, ""},
+    for (const auto& [arguments, launchPath] :
+         std::initializer_list<std::pair<QStringList, std::optional<QString>>>{
+             {{"brimlux"}, std::nullopt},
+             {{"brimlux", ""}, std::nullopt},
              {{"brimlux", "photo.jpg"}, "/home/me/photo.jpg"},
              {{"brimlux", "../pictures/a b#1.png"}, "/home/pictures/a b#1.png"},
              {{"brimlux", "/media/card/x.webp", "ignored.jpg"}, "/media/card/x.webp"},
              {{"brimlux", "file:///media/card/100%25%20off.gif"}, "/media/card/100% off.gif"},
              {{"brimlux", "a:b.jpg"}, "/home/me/a:b.jpg"},
          })
-        EXPECT_EQ(launchUrlOf(arguments, "/home/me"), launchUrl) << arguments.join(' ').toStdString();
+        EXPECT_EQ(launchPathOf(arguments, "/home/me"), launchPath) << arguments.join(' ').toStdString();
 }
 
 }

@@ -138,15 +138,18 @@ TEST_F(Opening, AsksForPermissionFirstAndEndsQuietlyAtARefusalOrACancel) {
     EXPECT_TRUE(picture());
 }
 
-TEST_F(Opening, TakesAPathOrAFileUrlAndIgnoresOneThatNamesNothing) {
+TEST_F(Opening, TakesAPathOrAFileUrlAndExplainsOneThatNamesNoFile) {
     start("small-phone");
     const auto request = [this](const QString& url) {
         rig().context().execute<app::OpenImageCommand>(OpenImageEvent{OpenImageEvent::URL, nullptr, url});
         rig().settle();
     };
-    request(inHome("missing.jpg"));
-    run("absent Woops");
-    EXPECT_FALSE(picture());
+    for (const QString& named : {inHome("missing.jpg"), inHome("Documents")}) {
+        request(named);
+        run("expect Woops\ntap Ok\nabsent Woops");
+        EXPECT_FALSE(picture());
+        EXPECT_FALSE(isBusy());
+    }
 
     request(fileOf("100% #1.jpg", markedJpeg(1)));
     EXPECT_EQ(picture()->width(), 64);
@@ -164,7 +167,7 @@ TEST_F(Opening, ThePictureNamedAtLaunchOpensOverTheRestoredOne) {
 
     prepareRestart();
     rig().launch(inHome("missing.jpg"));
-    run("absent Woops");
+    run("expect Something went wrong when opening the image.");
     EXPECT_EQ(picture()->size(), QSize(64, 32));
 
     prepare("desktop", Prompts::On);

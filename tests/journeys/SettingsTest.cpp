@@ -121,7 +121,7 @@ TEST_F(Settings, StoredLooksThatAreNotOfferedAreNeitherMarkedNorChanged) {
     EXPECT_EQ(model().settings().bgType, "tartan");
 }
 
-TEST_F(Settings, TheRateAndContactRowsOpenTheirLinks) {
+TEST_F(Settings, TheRateAndContactRowsOpenTheirLinksAndOnlyAMailThatCannotStartIsExplained) {
     start("small-phone");
     BuildSettings::current().storePackageId = "org.example.brimlux";
     BuildSettings::current().supportAddress = "help@example.org";
@@ -141,8 +141,9 @@ TEST_F(Settings, TheRateAndContactRowsOpenTheirLinks) {
 
     const QStringList shown = screen::texts();
     device().answers.opensLinks = false;
-    run("tap Rate Brimlux\ntap Contact Us");
+    run("tap Rate Brimlux\nwait 500");
     EXPECT_EQ(screen::texts(), shown);
+    run("tap Contact Us\nexpect Error\nexpect open your mail program\ntap Ok\nabsent Error");
     EXPECT_EQ(colorOfText("Contact Us"), ColorTheme::textColor());
 }
 

@@ -60,7 +60,7 @@ private:
         explicit BareDevice(const DeviceFacts& facts)
             : Device(facts, {"/user", "/user/documents", "/user/shared/desktop", "/user/storage"}) {}
         void browseForSave(const QString&, const QString&, PathCallback) override {}
-        Result<> openUrl(const QUrl&) override { return {}; }
+        void openUrl(const QUrl&, Callback<const Result<>&>) override {}
     };
 
     struct AppRun {

@@ -55,11 +55,13 @@ void ScriptedDevice::browseForSave(const QString& /*title*/, const QString& /*su
     pick(std::move(chosen));
 }
 
-Result<> ScriptedDevice::openUrl(const QUrl& url) {
+void ScriptedDevice::openUrl(const QUrl& url, Callback<const Result<>&> opened) {
+    Result<> outcome;
     if (!answers.opensLinks || !url.isValid())
-        return Error{"Nothing opens " + url.toString()};
-    record("link", url.toString(QUrl::FullyEncoded));
-    return {};
+        outcome = Error{"Nothing opens " + url.toString()};
+    else
+        record("link", url.toString(QUrl::FullyEncoded));
+    answerLater([opened = std::move(opened), outcome] { opened(outcome); });
 }
 
 void ScriptedDevice::requestPermission(Callback<bool> answered) {

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] SecretStore* secrets() override { return &secrets_; }
     [[nodiscard]] Ref<WebView> createWebView() override;
     void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) override;
-    Result<> openUrl(const QUrl& url) override;
+    void openUrl(const QUrl& url, Callback<const Result<>&> opened) override;
 
     /// The web view that is on the screen; null when none is.
     [[nodiscard]] Ref<ScriptedWebView> shownWebView() const;

@@ -42,10 +42,12 @@ void OpenImageCommand::execute() {
 void OpenImageCommand::openFile(const QString& pathOrUrl) {
     const QUrl url(pathOrUrl);
     const QString path = url.isLocalFile() ? url.toLocalFile() : pathOrUrl;
-    if (!fileExists(path))
-        return;
     detain();
-    onPhotoSelected(path);
+    // A file that was named and is not there is as much a failure as one that cannot be read.
+    if (!fileExists(path))
+        photoFailed({"No file at " + path});
+    else
+        onPhotoSelected(path);
 }
 
 void OpenImageCommand::pickFrom(PictureSource& source, bool isReported) {

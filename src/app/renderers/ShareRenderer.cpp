@@ -20,21 +20,24 @@ constexpr double LOGO_SHARE = 0.7;
 constexpr int LOGO_PIXELS = 128;
 constexpr const char* HASHTAG = "brimlux";
 
-void openPage(const QString& host, const QString& path, const FormFields& query) {
+/// The row owns the answer, which is only traced.
+void openPage(Object& row, const QString& host, const QString& path, const FormFields& query) {
     if (host.isEmpty())
         return;
-    if (const Result<> opened = Device::current().openUrl(HttpRequest::get(withPath(host, path), query).url);
-        !opened)
-        TRACE << "[ShareRenderer] " << opened.error().message;
+    Device::current().openUrl(HttpRequest::get(withPath(host, path), query).url,
+                              {row, [](const Result<>& opened) {
+                                   if (!opened)
+                                       TRACE << "[ShareRenderer] " << opened.error().message;
+                               }});
 }
 
-void shareOnFacebook() {
+void shareOnFacebook(Object& row) {
     const BuildSettings& build = BuildSettings::current();
     if (!build.appPageUrl.isEmpty())
-        openPage(build.facebookSharerUrl, "sharer/sharer.php", {{"u", build.appPageUrl}});
+        openPage(row, build.facebookSharerUrl, "sharer/sharer.php", {{"u", build.appPageUrl}});
 }
 
-void shareOnTwitter() {
+void shareOnTwitter(Object& row) {
     const BuildSettings& build = BuildSettings::current();
     if (build.appPageUrl.isEmpty())
         return;
@@ -42,7 +45,7 @@ void shareOnTwitter() {
     if (SocialSharing* sharing = Device::current().socialSharing(); sharing && sharing->hasTweetSheet())
         sharing->showTweetSheet(text + " #" + HASHTAG, nullptr);
     else
-        openPage(build.tweetFormUrl, "intent/tweet", {{"text", text}, {"hashtags", HASHTAG}});
+        openPage(row, build.tweetFormUrl, "intent/tweet", {{"text", text}, {"hashtags", HASHTAG}});
 }
 
 // A picture and not a glyph of the skin, because the panel gives every text of a row the theme's colour.
@@ -63,8 +66,8 @@ void ShareRenderer::build() {
     twitterButton_ = skin->part<Container>("twitterButton");
     addLogo(*facebookButton_, assets::Bitmaps::facebookLogo);
     addLogo(*twitterButton_, assets::Bitmaps::twitterLogo);
-    facebookButton_->on(PointerEvent::CLICK, *this, shareOnFacebook);
-    twitterButton_->on(PointerEvent::CLICK, *this, shareOnTwitter);
+    facebookButton_->on(PointerEvent::CLICK, *this, [this] { shareOnFacebook(*this); });
+    twitterButton_->on(PointerEvent::CLICK, *this, [this] { shareOnTwitter(*this); });
 }
 
 void ShareRenderer::setWidth(double width) {

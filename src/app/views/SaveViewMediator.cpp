@@ -34,15 +34,19 @@ ShareEvent::Type channelOf(const QString& tileType) {
     return channels.at(tileType);
 }
 
-void openInstagramStorePage() {
+void openInstagramStorePage(Object& owner) {
     const BuildSettings& build = BuildSettings::current();
     const QUrl page = DeviceUtils::onIOS() ? QUrl(build.instagramStoreUrl)
                                            : DeviceUtils::getAndroidMarketURL(build.instagramPackageId);
-    if (const Result<> opened = Device::current().openUrl(page); !opened)
-        TRACE << "[SaveView] " << opened.error().message;
+    Device::current().openUrl(page, {owner, [](const Result<>& opened) {
+                                         if (!opened)
+                                             TRACE << "[SaveView] " << opened.error().message;
+                                     }});
 }
 
-void offerInstagram() {
+}
+
+void SaveViewMediator::offerInstagram() {
     constexpr double SIZE_FACTOR = 0.8;
     const auto dialog =
         make<TitleDialog>(SIZE_FACTOR * DeviceUtils::dialogWidth(), SIZE_FACTOR * DeviceUtils::dialogHeight(),
@@ -50,14 +54,13 @@ void offerInstagram() {
                           "Woops, we can't find the native Instagram App. You'll need to install it before "
                           "this feature will work.");
     dialog->setButtons({Strings::CANCEL, "Install Now"});
-    dialog->buttonClicked.connect(*dialog, [](const ButtonEvent& answer) {
+    // The mediator, not the dialog, hears whether the store opened: the dialog is gone by then.
+    dialog->buttonClicked.connect(*this, [this](const ButtonEvent& answer) {
         if (answer.label != Strings::CANCEL)
-            openInstagramStorePage();
+            openInstagramStorePage(*this);
         DialogManager::removeDialogs();
     });
     DialogManager::addDialog(dialog);
-}
-
 }
 
 void SaveViewMediator::onRegister() {

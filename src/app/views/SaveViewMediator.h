@@ -13,6 +13,7 @@ public:
 private:
     void onRegister() override;
     void onTileClicked(const QString& type);
+    void offerInstagram();
     void askForSize();
     void askForCustomSize(QSize pictureSize);
 };

@@ -4,7 +4,8 @@
 
 namespace brimlux::inline lib {
 
-/// The labels that several places use. Dialogs report a choice by its label, so each is also an identifier.
+/// The labels and messages that several places use. Dialogs report a choice by its label, so each is also an
+/// identifier.
 namespace Strings {
 
 inline const QString OK = "Ok";
@@ -20,6 +21,9 @@ inline const QString BROWSE_FOR_FOLDER = "Browse...";
 inline const QString GALLERY = "Gallery";
 inline const QString CAMERA = "Camera";
 inline const QString FACEBOOK = "Facebook";
+
+inline const QString MAIL_FAILED_TITLE = "Error";
+inline const QString MAIL_FAILED = "Something went wrong when trying to open your mail program.";
 
 }
 

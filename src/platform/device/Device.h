@@ -56,8 +56,9 @@ public:
     /// Lets the user choose where to save a file. The answer comes later.
     virtual void browseForSave(const QString& title, const QString& suggestedPath, PathCallback chosen) = 0;
 
-    /// Hands the address to the browser, the mail program or the store.
-    virtual Result<> openUrl(const QUrl& url) = 0;
+    /// Hands the address to the browser, the mail program or the store. Answers later, never within the call:
+    /// with an error when nothing could open it.
+    virtual void openUrl(const QUrl& url, Callback<const Result<>&> opened) = 0;
 
 private:
     DeviceFacts facts_;

@@ -14,7 +14,7 @@ public:
 
     AnalyticsClient* analytics() override { return this; }
     void browseForSave(const QString&, const QString&, PathCallback) override {}
-    Result<> openUrl(const QUrl&) override { return {}; }
+    void openUrl(const QUrl&, Callback<const Result<>&>) override {}
 
     QStringList reports;
 

@@ -34,8 +34,14 @@ void OpenDownloadCommand::execute() {
     if (link.isEmpty())
         return;
     TRACE << "[OpenDownloadCommand] Opening " << link.toString();
-    if (!Device::current().openUrl(link))
-        TRACE << "[OpenDownloadCommand] Unable to openMarketLink on Desktop";
+    // The user is told nothing either way; the command stays only to hear the answer.
+    detain();
+    Device::current().openUrl(link,
+                              {*this, [this](const Result<>& opened) {
+                                   if (!opened)
+                                       TRACE << "[OpenDownloadCommand] Unable to openMarketLink on Desktop";
+                                   release();
+                               }});
 }
 
 }

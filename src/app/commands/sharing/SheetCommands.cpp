@@ -3,6 +3,7 @@
 #include "app/MainModel.h"
 #include "app/utils/AnalyticsManager.h"
 #include "app/views/MainViewBase.h"
+#include "lib/data/Strings.h"
 #include "lib/dialogs/DialogManager.h"
 #include "platform/core/Timer.h"
 #include "platform/device/Device.h"
@@ -28,7 +29,7 @@ void PostEmailCommand::execute() {
         DialogManager::removeDialogs();
         // The user may cancel or keep a mail unsent, but should know when no composer could open.
         if (outcome == SocialSharing::MailOutcome::Failed)
-            DialogManager::alert("Error", "Something went wrong when trying to open your mail program.");
+            DialogManager::alert(Strings::MAIL_FAILED_TITLE, Strings::MAIL_FAILED);
         release();
     };
     sharing->composeMail(event().subject, event().message, *event().bitmapData, {*this, onEnded});

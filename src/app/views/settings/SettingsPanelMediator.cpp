@@ -10,21 +10,30 @@
 #include "app/utils/AnalyticsManager.h"
 #include "app/views/MainViewBase.h"
 #include "lib/data/BuildSettings.h"
+#include "lib/data/Strings.h"
 #include "lib/data/colors/ColorTheme.h"
+#include "lib/dialogs/DialogManager.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
 
 namespace brimlux::app {
 namespace {
 
-void writeToSupport() {
+/// The row owns the answer, since it is kept between openings: a failure is told even when the panel has
+/// closed by then.
+void writeToSupport(LinkRenderer& row) {
     MainViewBase::click();
     AnalyticsManager::pageView("settings-support");
     const QString& address = BuildSettings::current().supportAddress;
     if (address.isEmpty())
         return;
-    if (const Result<> opened = Device::current().openUrl(QUrl("mailto:" + address)); !opened)
-        TRACE << "[SettingsPanelMediator] " << opened.error().message;
+    Device::current().openUrl(QUrl("mailto:" + address),
+                              {row, [](const Result<>& opened) {
+                                   if (opened)
+                                       return;
+                                   TRACE << "[SettingsPanelMediator] " << opened.error().message;
+                                   DialogManager::alert(Strings::MAIL_FAILED_TITLE, Strings::MAIL_FAILED);
+                               }});
 }
 
 }
@@ -45,7 +54,7 @@ void SettingsPanelMediator::onRegister() {
     view().bgRenderer().changed.connect(
         *this, [this](const ChangeEvent<QString>& change) { changeBackground(change.newValue); });
     view().reviewAppRenderer().clicked.connect(*this, &SettingsPanelMediator::rateApp);
-    view().contactRenderer().clicked.connect(*this, [] { writeToSupport(); });
+    view().contactRenderer().clicked.connect(*this, [this] { writeToSupport(view().contactRenderer()); });
 }
 
 void SettingsPanelMediator::changeBackground(const QString& type) {
