@@ -1,5 +1,7 @@
 #include "platform/graphics/codecs/JpegDecoder.h"
 
+#include "platform/graphics/codecs/DecodedRows.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -20,6 +22,13 @@ constexpr J_COLOR_SPACE PIXEL_ORDER =
 /// The warnings that mean lost pixels. Others, such as stray bytes between markers, are common in sound
 /// files.
 constexpr std::array DAMAGE{JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC};
+/// All that libjpeg may allocate for one picture, in bytes. A progressive file, or one whose colours come in
+/// scans of their own, holds every coefficient until its last scan: two bytes a pixel for each full-sized
+/// channel, so 144 MB for a photograph of 24 megapixels that keeps its colour at full resolution.
+constexpr long MAX_MEMORY = 160L << 20;
+/// Ordinary progressive files have about ten scans. Each scan may pass over the whole picture, so a file
+/// that repeats them could hold the decoder for minutes.
+constexpr int MAX_SCANS = 100;
 
 /// One use of libjpeg, whose failures come back as values.
 class Decompressor {
@@ -27,10 +36,14 @@ public:
     Decompressor() {
         info.err = jpeg_std_error(&errors_);
         info.client_data = this;
-        errors_.error_exit = fail;
+        errors_.error_exit = [](j_common_ptr common) { fail(common); };
         errors_.emit_message = [](j_common_ptr common, int /*level*/) {
             if (std::ranges::count(DAMAGE, common->err->msg_code) > 0)
                 fail(common);
+        };
+        progress_.progress_monitor = [](j_common_ptr common) {
+            if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MAX_SCANS)
+                fail(common, "The JPEG has too many scans");
         };
     }
     Decompressor(const Decompressor&) = delete;
@@ -45,6 +58,12 @@ public:
         return {};
     }
 
+    /// Bounds what the decoder may allocate and how many scans it reads; call once it is created.
+    void limit() {
+        info.mem->max_memory_to_use = MAX_MEMORY;
+        info.progress = &progress_;
+    }
+
     jpeg_decompress_struct info{};
 
 private:
@@ -54,7 +73,14 @@ private:
         std::longjmp(self.onFailure_, 1);
     }
 
+    [[noreturn]] static void fail(j_common_ptr common, const char* message) {
+        auto& self = *static_cast<Decompressor*>(common->client_data);
+        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
+        std::longjmp(self.onFailure_, 1);
+    }
+
     jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
     std::jmp_buf onFailure_{};
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
@@ -90,6 +116,7 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
     jpeg_decompress_struct& info = decompressor.info;
     const auto header = decompressor.attempt([&] {
         jpeg_create_decompress(&info);
+        decompressor.limit();
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&info, TRUE);
     });
@@ -108,7 +135,9 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
         return scaled.error();
 
     const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    auto rows = DecodedRows::start(output, kept, Alpha::Opaque);
+    const auto reduction = static_cast<double>(info.scale_denom);
+    const QSizeF reach(info.image_width / reduction, info.image_height / reduction);
+    auto rows = DecodedRows::start(output, kept, Alpha::Opaque, reach);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/codecs/SizeChoice.h"
 
 #include <QByteArrayView>
 
@@ -9,7 +10,7 @@ namespace brimlux::inline platform {
 /// Decodes a PNG of any bit depth and colour type at the size that `keep` chooses, reduced by area as its
 /// rows come. A colour key is transparency, 16 bits round to 8, and ancillary chunks are ignored. An
 /// interlaced PNG cannot be read a row at a time, so one that shrinks is decoded whole first, and is an error
-/// beyond 16 megapixels. A cut or damaged file is an error.
+/// beyond 24 megapixels. A cut or damaged file is an error.
 Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep);
 
 }
