@@ -1,6 +1,6 @@
 // Any bytes as a picture file, opened as a photograph is: every format that decodePicture reads, one program
-// for the seeds of each. Whatever size a file claims is tried: the decoders' own limits keep each input within
-// the run's memory limit, which scripts/fuzz sets at their bound.
+// for the seeds of each. Whatever size a file claims is tried: the decoders' own limits keep each input
+// within the run's memory limit, which scripts/fuzz sets at their bound.
 
 #include "Fuzzer.h"
 #include "platform/graphics/Codecs.h"

@@ -85,9 +85,9 @@ Orientation orientationOf(QImageIOHandler::Transformations tag) {
     };
     // Qt's flags mirror and flip before they turn; a flip is a mirror image turned by half.
     constexpr std::array ROWS{
-        Row{TransformationMirror, {true, 0}},          Row{TransformationRotate180, {false, 2}},
-        Row{TransformationFlip, {true, 2}},            Row{TransformationFlipAndRotate90, {true, 3}},
-        Row{TransformationRotate90, {false, 1}},       Row{TransformationMirrorAndRotate90, {true, 1}},
+        Row{TransformationMirror, {true, 0}},     Row{TransformationRotate180, {false, 2}},
+        Row{TransformationFlip, {true, 2}},       Row{TransformationFlipAndRotate90, {true, 3}},
+        Row{TransformationRotate90, {false, 1}},  Row{TransformationMirrorAndRotate90, {true, 1}},
         Row{TransformationRotate270, {false, 3}},
     };
     const auto* row = std::ranges::find(ROWS, tag, &Row::tag);
@@ -136,8 +136,7 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     reader.setAutoTransform(false);
     // Qt reads no orientation from a PNG, yet would read all its chunks before the pixels to find one, with
     // none of the limits that the decoder gives libpng.
-    const Orientation orientation =
-        format == "png" ? Orientation{} : orientationOf(reader.transformation());
+    const Orientation orientation = format == "png" ? Orientation{} : orientationOf(reader.transformation());
     const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, orientation, options); };
     Result<Ref<Bitmap>> stored = Error{};
     if (format == "jpeg") {

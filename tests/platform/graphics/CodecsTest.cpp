@@ -74,12 +74,13 @@ QByteArray flatProgressiveJpeg(int width, int height, int acScans) {
             runs += '\0';
     }
     const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, 0);
-    QByteArray file = QByteArray::fromHex("ffd8") + segment("ffdb", QByteArray(1, 0) + QByteArray(64, 1)) +
-                      segment("ffc2", QByteArray::fromHex(QString::asprintf("08%04x%04x01011100", height, width)
-                                                              .toLatin1())) +
-                      segment("ffc4", "\x00"_qba + oneCode + "\x00"_qba) +
-                      segment("ffc4", "\x10"_qba + oneCode + "\xE0"_qba) +
-                      segment("ffda", QByteArray::fromHex("010100000000")) + QByteArray((blocks + 7) / 8, 0);
+    QByteArray file =
+        QByteArray::fromHex("ffd8") + segment("ffdb", QByteArray(1, 0) + QByteArray(64, 1)) +
+        segment("ffc2",
+                QByteArray::fromHex(QString::asprintf("08%04x%04x01011100", height, width).toLatin1())) +
+        segment("ffc4", "\x00"_qba + oneCode + "\x00"_qba) +
+        segment("ffc4", "\x10"_qba + oneCode + "\xE0"_qba) +
+        segment("ffda", QByteArray::fromHex("010100000000")) + QByteArray((blocks + 7) / 8, 0);
     for (int scan = 0; scan < acScans; ++scan)
         file += segment("ffda", QByteArray::fromHex("010100013f00")) + runs;
     return file + "\xFF\xD9";
@@ -187,8 +188,9 @@ TEST(DecodePicture, ShrinksAJpegWithinALevelOfItsWholeDecodeOnAverage) {
     };
     // Read whole, whole rather than at a half that would leave too little to the area filter, and at a half;
     // at an odd size, whose last column and row at a half stand for half a pixel.
-    for (const auto& [size, longSide] : {Case{{1200, 900}, 700}, Case{{1200, 900}, 599}, Case{{1200, 900}, 300},
-                                         Case{{2001, 1499}, 500}, Case{{1201, 899}, 300}}) {
+    for (const auto& [size, longSide] :
+         {Case{{1200, 900}, 700}, Case{{1200, 900}, 599}, Case{{1200, 900}, 300}, Case{{2001, 1499}, 500},
+          Case{{1201, 899}, 300}}) {
         const QByteArray jpeg = *encodeJpeg(*scene(size), 92);
         const auto reduced = decoded(jpeg, {.maxLongSide = longSide});
         const auto expected = resized(*decoded(jpeg), reduced->size());
@@ -231,7 +233,8 @@ TEST(DecodePicture, FollowsEveryOrientationTagMirrorsIncluded) {
         const auto upright = decoded(file.data());
         EXPECT_EQ(upright->width(), tag >= 5 ? 16 : 24);
         EXPECT_EQ(upright->image(), reader.read()) << "tag " << tag;
-        EXPECT_EQ(decoded(file.data(), {.cover = QSize(8, 12)})->size(), tag >= 5 ? QSize(8, 12) : QSize(18, 12))
+        EXPECT_EQ(decoded(file.data(), {.cover = QSize(8, 12)})->size(),
+                  tag >= 5 ? QSize(8, 12) : QSize(18, 12))
             << "the cover is for the picture once upright; tag " << tag;
     }
 }
@@ -267,9 +270,9 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
     };
     // Two bytes a pixel are held until the last scan: 288 MB for the first, 144 MB for the second, as much as
     // a photograph of 24 megapixels with its colour at full resolution.
-    for (const auto& [size, acScans, opens] : {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true},
-                                               Case{{512, 512}, 99, true}, Case{{512, 512}, 100, false},
-                                               Case{{1024, 1024}, 1000, false}}) {
+    for (const auto& [size, acScans, opens] :
+         {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true}, Case{{512, 512}, 99, true},
+          Case{{512, 512}, 100, false}, Case{{1024, 1024}, 1000, false}}) {
         const QByteArray file = flatProgressiveJpeg(size.width(), size.height(), acScans);
         Result<Ref<Bitmap>> picture = Error{};
         const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });

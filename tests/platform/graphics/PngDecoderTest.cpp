@@ -273,8 +273,8 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
     // A file of 112 bytes whose chunk claims a gigabyte or two.
     for (const auto& [kind, claimed] : {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF},
                                         Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF}}) {
-        const QByteArray file = withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed)
-                                    .leftJustified(112, '\0');
+        const QByteArray file =
+            withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed).leftJustified(112, '\0');
         bool refused = false;
         const long growth = peakGrowthOf([&] { refused = !decodePicture(file); });
         EXPECT_TRUE(refused) << kind;
@@ -289,9 +289,8 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
 TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {
     constexpr int WIDTH = 1'000'000;
     constexpr int HEIGHT = 40;
-    const QByteArray file = pngOfRows({WIDTH, HEIGHT}, {PNG_COLOR_TYPE_GRAY, 1}, [](int, std::vector<png_byte>& row) {
-        std::ranges::fill(row, 0xFF);
-    });
+    const QByteArray file = pngOfRows({WIDTH, HEIGHT}, {PNG_COLOR_TYPE_GRAY, 1},
+                                      [](int, std::vector<png_byte>& row) { std::ranges::fill(row, 0xFF); });
     std::optional<Ref<Bitmap>> picture;
     const long growth = peakGrowthOf([&] { picture = decoded(file, {.maxLongSide = 2048}); });
     EXPECT_EQ((*picture)->size(), QSize(2048, 1));
