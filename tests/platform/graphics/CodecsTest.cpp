@@ -269,10 +269,11 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
         bool opens;
     };
     // Two bytes a pixel are held until the last scan: 288 MB for the first, 144 MB for the second, as much as
-    // a photograph of 24 megapixels with its colour at full resolution.
+    // a photograph of 24 megapixels with its colour at full resolution. Each scan of a grey picture passes
+    // over all its blocks; 32 passes are read.
     for (const auto& [size, acScans, opens] :
-         {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true}, Case{{512, 512}, 99, true},
-          Case{{512, 512}, 100, false}, Case{{1024, 1024}, 1000, false}}) {
+         {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true}, Case{{512, 512}, 31, true},
+          Case{{512, 512}, 32, false}, Case{{4096, 4096}, 1000, false}}) {
         const QByteArray file = flatProgressiveJpeg(size.width(), size.height(), acScans);
         Result<Ref<Bitmap>> picture = Error{};
         const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });

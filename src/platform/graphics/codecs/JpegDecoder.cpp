@@ -26,9 +26,20 @@ constexpr std::array DAMAGE{JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, 
 /// scans of their own, holds every coefficient until its last scan: two bytes a pixel for each full-sized
 /// channel, so 144 MB for a photograph of 24 megapixels that keeps its colour at full resolution.
 constexpr long MAX_MEMORY = 160L << 20;
-/// Ordinary progressive files have about ten scans. Each scan may pass over the whole picture, so a file
-/// that repeats them could hold the decoder for minutes.
-constexpr int MAX_SCANS = 100;
+/// Each scan passes over every block of its channels, so a file that repeats scans could hold the decoder
+/// for minutes. The scans of an ordinary progressive file, about ten, pass over all the picture's blocks five
+/// or six times: scans are read for at most so many passes.
+constexpr long MAX_PASSES = 32;
+
+/// The blocks of the channels in `info`'s present scan, or of all of them.
+long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
+    long blocks = 0;
+    for (int i = 0; i < (inScan ? info.comps_in_scan : info.num_components); ++i) {
+        const jpeg_component_info& channel = inScan ? *info.cur_comp_info[i] : info.comp_info[i];
+        blocks += static_cast<long>(channel.width_in_blocks) * channel.height_in_blocks;
+    }
+    return blocks;
+}
 
 /// One use of libjpeg, whose failures come back as values.
 class Decompressor {
@@ -41,8 +52,15 @@ public:
             if (std::ranges::count(DAMAGE, common->err->msg_code) > 0)
                 fail(common);
         };
+        // Called at least once a scan, before it is read.
         progress_.progress_monitor = [](j_common_ptr common) {
-            if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MAX_SCANS)
+            auto& self = *static_cast<Decompressor*>(common->client_data);
+            const jpeg_decompress_struct& info = self.info;
+            if (info.input_scan_number == self.scan_)
+                return;
+            self.scan_ = info.input_scan_number;
+            self.blocksRead_ += blocksOf(info, true);
+            if (self.blocksRead_ > MAX_PASSES * blocksOf(info, false))
                 fail(common, "The JPEG has too many scans");
         };
     }
@@ -81,6 +99,9 @@ private:
 
     jpeg_error_mgr errors_{};
     jpeg_progress_mgr progress_{};
+    int scan_ = 0;
+    /// The blocks of all the scans so far.
+    long blocksRead_ = 0;
     std::jmp_buf onFailure_{};
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
