@@ -58,8 +58,9 @@ private:
     Rows<std::uint32_t> target_;
     int sourceWidth_;
     int sourceHeight_;
-    /// One buffer of rows fills while the other is reduced.
+    /// The rows of a batch: fewer for a very wide source.
     int batchRows_;
+    /// One buffer of rows fills while the other is reduced.
     std::array<std::vector<std::uint32_t>, 2> batches_;
     int filling_ = 0;
     int batched_ = 0;
