@@ -1,20 +1,16 @@
-// Any bytes as a picture file, opened as a photograph is: JPEG, PNG, GIF and WebP alike, one program for the
-// seeds of each.
+// Any bytes as a picture file, opened as a photograph is: every format that decodePicture reads, one program
+// for the seeds of each. Whatever size a file claims is tried: the decoders' own limits keep each input
+// within the run's memory limit, which scripts/fuzz sets at their bound.
 
 #include "Fuzzer.h"
 #include "platform/graphics/Codecs.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 
 namespace brimlux::fuzz {
 namespace {
 
 constexpr int MAX_LONG_SIDE = 2048;
-/// Larger claims are left alone: they are read the same way, only slower, and an interlaced PNG or a
-/// progressive JPEG of that size holds more than the run allows in one allocation.
-constexpr qint64 MOST_PIXELS = qint64{1} << 23;
 
 bool isPremultiplied(std::uint32_t pixel) {
     const auto alpha = pixel >> 24;
@@ -30,11 +26,6 @@ void consume(const QByteArray& input) {
     static char* argv[] = {name, nullptr};
     static const QCoreApplication APPLICATION(argc, argv);
 
-    QBuffer buffer;
-    buffer.setData(input);
-    const QSize claimed = QImageReader(&buffer).size();
-    if (qint64{claimed.width()} * claimed.height() > MOST_PIXELS)
-        return;
     const Result<Ref<Bitmap>> picture = decodePicture(input, {.maxLongSide = MAX_LONG_SIDE});
     if (!picture)
         return;

@@ -40,9 +40,12 @@ TEST_F(Opening, TurnsAPhotographUprightByItsTag) {
         QSize size;
         QPoint mark;
     };
+    // The corner that the mark ends in, and the picture's shape, tell the eight apart.
     start("small-phone");
-    for (const auto& [orientation, size, mark] : {Case{1, {64, 32}, {8, 8}}, Case{3, {64, 32}, {56, 24}},
-                                                  Case{6, {32, 64}, {24, 8}}, Case{8, {32, 64}, {8, 56}}}) {
+    for (const auto& [orientation, size, mark] :
+         {Case{1, {64, 32}, {8, 8}}, Case{2, {64, 32}, {56, 8}}, Case{3, {64, 32}, {56, 24}},
+          Case{4, {64, 32}, {8, 24}}, Case{5, {32, 64}, {8, 8}}, Case{6, {32, 64}, {24, 8}},
+          Case{7, {32, 64}, {24, 56}}, Case{8, {32, 64}, {8, 56}}}) {
         SCOPED_TRACE(orientation);
         open(fileOf("photo.jpg", markedJpeg(orientation)));
         EXPECT_EQ(picture()->size(), size);

@@ -29,25 +29,40 @@ QByteArray formatOf(const QByteArray& bytes) {
     return {};
 }
 
-Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, QImageIOHandler::Transformations tag) {
-    constexpr std::array CLOCKWISE_TURNS{QImageIOHandler::TransformationRotate90,
-                                         QImageIOHandler::TransformationRotate180,
-                                         QImageIOHandler::TransformationRotate270};
-    for (int quarterTurns = 1; const auto turn : CLOCKWISE_TURNS) {
-        if (tag == turn)
-            return turned(*bitmap, quarterTurns);
-        ++quarterTurns;
-    }
-    return bitmap;
+/// What an orientation tag asks: a mirror image or not, then so many quarter turns clockwise.
+struct Orientation {
+    bool isMirrored = false;
+    int quarterTurns = 0;
+};
+
+Orientation orientationOf(QImageIOHandler::Transformations tag) {
+    using enum QImageIOHandler::Transformation;
+    struct Row {
+        QImageIOHandler::Transformation tag;
+        Orientation orientation;
+    };
+    // Qt's flags mirror and flip before they turn; a flip is a mirror image turned by half.
+    constexpr std::array ROWS{
+        Row{TransformationMirror, {true, 0}},     Row{TransformationRotate180, {false, 2}},
+        Row{TransformationFlip, {true, 2}},       Row{TransformationFlipAndRotate90, {true, 3}},
+        Row{TransformationRotate90, {false, 1}},  Row{TransformationMirrorAndRotate90, {true, 1}},
+        Row{TransformationRotate270, {false, 3}},
+    };
+    const auto* row = std::ranges::find(ROWS, tag, &Row::tag);
+    return row != ROWS.end() ? row->orientation : Orientation{};
+}
+
+Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, Orientation orientation) {
+    if (orientation.isMirrored)
+        mirror(*bitmap, Qt::Horizontal);
+    return orientation.quarterTurns != 0 ? turned(*bitmap, orientation.quarterTurns) : bitmap;
 }
 
 /// The size to decode a picture of `stored` pixels at, before it is turned upright.
-QSize sizeToKeep(QSize stored, QImageIOHandler::Transformations tag, const DecodeOptions& options) {
+QSize sizeToKeep(QSize stored, Orientation orientation, const DecodeOptions& options) {
     QSize size = options.maxLongSide ? cappedSize(stored, *options.maxLongSide) : stored;
     if (options.cover && !options.cover->isEmpty()) {
-        const bool quarterTurn =
-            tag == QImageIOHandler::TransformationRotate90 || tag == QImageIOHandler::TransformationRotate270;
-        const QSize cover = quarterTurn ? options.cover->transposed() : *options.cover;
+        const QSize cover = orientation.quarterTurns % 2 == 1 ? options.cover->transposed() : *options.cover;
         // Whole numbers, so that the side that binds comes out exactly at the cover's.
         const auto scaledUp = [](qint64 side, qint64 numerator, qint64 denominator) {
             return static_cast<int>(std::max<qint64>((side * numerator + denominator - 1) / denominator, 1));
@@ -75,8 +90,10 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    const auto tag = reader.transformation();
-    const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, tag, options); };
+    // Qt reads no orientation from a PNG, yet would read all its chunks before the pixels to find one, with
+    // none of the limits that the decoder gives libpng.
+    const Orientation orientation = format == "png" ? Orientation{} : orientationOf(reader.transformation());
+    const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, orientation, options); };
     using Decoder = Result<Ref<Bitmap>> (*)(QByteArrayView, const SizeChoice&);
     constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{
         {{"jpeg", decodeJpeg}, {"png", decodePng}, {"gif", decodeGif}, {"webp", decodeWebp}}};
@@ -85,7 +102,7 @@ Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& 
     const Result<Ref<Bitmap>> stored = decoder->second(bytes, keep);
     if (!stored)
         return stored.error();
-    return upright(*stored, tag);
+    return upright(*stored, orientation);
 }
 
 Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality) {

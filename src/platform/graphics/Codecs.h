@@ -19,7 +19,7 @@ struct DecodeOptions {
 
 /// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a
 /// truncated or corrupt file, and a header that claims more pixels than a bitmap can hold are errors.
-/// The picture is turned as its orientation tag asks; a tag that asks for a mirror image is ignored.
+/// The picture is turned and mirrored as its orientation tag asks.
 Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options = {});
 
 /// `quality` is 0 to 100. Transparent parts come out over black.

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 namespace brimlux::kerneltest {
@@ -41,6 +42,58 @@ QByteArray flatJpeg(std::uint16_t width, std::uint16_t height, qsizetype blockCo
     return QByteArray::fromHex("ffd8 ffdb004300") + QByteArray(64, 1) +
            QByteArray::fromHex("ffc0000b08" + size + "01011100") + oneCodeTable("00") + oneCodeTable("10") +
            QByteArray::fromHex("ffda0008010100003f00") + QByteArray(blockCount / 4 + 1, 0) + "\xFF\xD9";
+}
+
+/// A flat grey progressive JPEG: a scan of the first coefficient of each block, then `acScans` scans of the
+/// others, each of them one long run of empty blocks.
+QByteArray flatProgressiveJpeg(int width, int height, int acScans) {
+    const auto segment = [](const char* marker, const QByteArray& payload) {
+        QByteArray bytes = QByteArray::fromHex(marker);
+        const auto length = static_cast<quint16>(payload.size() + 2);
+        return bytes + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + payload;
+    };
+    const qint64 blocks = qint64{(width + 7) / 8} * ((height + 7) / 8);
+    // Runs of 16384 to 32767 empty blocks: a code of one bit, then 14 bits of the run's length.
+    std::vector<bool> bits;
+    for (qint64 left = blocks; left > 0;) {
+        qint64 run = std::min<qint64>(left, 32'767);
+        if (left > run && left - run < 16'384)
+            run = left - 16'384;
+        bits.push_back(false);
+        for (int bit = 13; bit >= 0; --bit)
+            bits.push_back(((run - 16'384) >> bit & 1) != 0);
+        left -= run;
+    }
+    QByteArray runs;
+    for (std::size_t at = 0; at < bits.size(); at += 8) {
+        int byte = 0;
+        for (std::size_t bit = at; bit < at + 8; ++bit)
+            byte = byte << 1 | (bit < bits.size() ? static_cast<int>(bits[bit]) : 1);
+        runs += static_cast<char>(byte);
+        if (byte == 0xFF)
+            runs += '\0';
+    }
+    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, 0);
+    QByteArray file =
+        QByteArray::fromHex("ffd8") + segment("ffdb", QByteArray(1, 0) + QByteArray(64, 1)) +
+        segment("ffc2",
+                QByteArray::fromHex(QString::asprintf("08%04x%04x01011100", height, width).toLatin1())) +
+        segment("ffc4", "\x00"_qba + oneCode + "\x00"_qba) +
+        segment("ffc4", "\x10"_qba + oneCode + "\xE0"_qba) +
+        segment("ffda", QByteArray::fromHex("010100000000")) + QByteArray((blocks + 7) / 8, 0);
+    for (int scan = 0; scan < acScans; ++scan)
+        file += segment("ffda", QByteArray::fromHex("010100013f00")) + runs;
+    return file + "\xFF\xD9";
+}
+
+/// The growth of the process's peak memory while `work` runs, in MiB.
+long peakGrowthOf(const std::function<void()>& work) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return (after.ru_maxrss - before.ru_maxrss) / 1024;
 }
 
 TEST(Png, IsReadBackExactlyByAnotherDecoder) {
@@ -123,20 +176,31 @@ Ref<Bitmap> scene(QSize size) {
 }
 
 TEST(DecodePicture, ShrinksAJpegWithinALevelOfItsWholeDecodeOnAverage) {
-    const QByteArray jpeg = *encodeJpeg(*scene({1200, 900}), 92);
-    const auto whole = decoded(jpeg);
-    // Read whole, whole rather than at a half that would leave too little to the area filter, and at a half.
-    for (const int longSide : {700, 599, 300}) {
+    struct Case {
+        QSize size;
+        int longSide;
+    };
+    // Read whole, whole rather than at a half that would leave too little to the area filter, and at a half;
+    // at an odd size, whose last column and row at a half stand for half a pixel.
+    for (const auto& [size, longSide] :
+         {Case{{1200, 900}, 700}, Case{{1200, 900}, 599}, Case{{1200, 900}, 300}, Case{{2001, 1499}, 500},
+          Case{{1201, 899}, 300}}) {
+        const QByteArray jpeg = *encodeJpeg(*scene(size), 92);
         const auto reduced = decoded(jpeg, {.maxLongSide = longSide});
-        const auto expected = resized(*whole, reduced->size());
+        const auto expected = resized(*decoded(jpeg), reduced->size());
         double difference = 0;
+        int most = 0;
         for (std::size_t i = 0; i < reduced->pixels().size(); ++i) {
             for (const int shift : {0, 8, 16}) {
-                difference += std::abs(static_cast<int>(reduced->pixels()[i] >> shift & 0xFF) -
-                                       static_cast<int>(expected->pixels()[i] >> shift & 0xFF));
+                const int apart = std::abs(static_cast<int>(reduced->pixels()[i] >> shift & 0xFF) -
+                                           static_cast<int>(expected->pixels()[i] >> shift & 0xFF));
+                difference += apart;
+                most = std::max(most, apart);
             }
         }
-        EXPECT_LE(difference / (3.0 * reduced->pixels().size()), 1.0) << longSide;
+        EXPECT_LE(difference / (3.0 * reduced->pixels().size()), 1.0) << size.width() << " to " << longSide;
+        // The blocks at an odd edge hold copies of its last pixels, which a reduced read blurs a little.
+        EXPECT_LE(most, 16) << size.width() << " to " << longSide;
     }
 }
 
@@ -149,7 +213,7 @@ TEST(DecodePicture, MixesTheInksOfAPrintJpeg) {
     EXPECT_EQ(decoded(fourInks)->pixel(7, 7), 0xFF404040) << "half of each colour under half black";
 }
 
-TEST(DecodePicture, FollowsTheOrientationTagsThatTurnButNotThoseThatMirror) {
+TEST(DecodePicture, FollowsEveryOrientationTagMirrorsIncluded) {
     const auto picture = noise({24, 16}, Alpha::Opaque);
     for (int tag = 1; tag <= 8; ++tag) {
         QBuffer file;
@@ -159,10 +223,13 @@ TEST(DecodePicture, FollowsTheOrientationTagsThatTurnButNotThoseThatMirror) {
             2, QByteArray::fromHex("ffe10022 457869660000 4d4d002a00000008 0001 01120003 00000001 000" +
                                    QByteArray::number(tag) + "0000 00000000"));
         QImageReader reader(&file);
-        reader.setAutoTransform(tag == 3 || tag == 6 || tag == 8);
+        reader.setAutoTransform(true);
         const auto upright = decoded(file.data());
-        EXPECT_EQ(upright->width(), tag == 6 || tag == 8 ? 16 : 24);
+        EXPECT_EQ(upright->width(), tag >= 5 ? 16 : 24);
         EXPECT_EQ(upright->image(), reader.read()) << "tag " << tag;
+        EXPECT_EQ(decoded(file.data(), {.cover = QSize(8, 12)})->size(),
+                  tag >= 5 ? QSize(8, 12) : QSize(18, 12))
+            << "the cover is for the picture once upright; tag " << tag;
     }
 }
 
@@ -187,6 +254,29 @@ TEST(DecodePicture, OpensAHundredMegapixelsButBelievesNoHeader) {
     EXPECT_FALSE(decodePicture(flatJpeg(12'000, 8'400, 100), {.maxLongSide = 2048}));
     EXPECT_FALSE(decodePicture(flatJpeg(65'000, 65'000, 100)));
     EXPECT_FALSE(decodePicture(QByteArray(GIF).replace("\x02\0\x01\0"_qba, "\xFF\xFF\xFF\xFF")));
+}
+
+TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
+    struct Case {
+        QSize size;
+        int acScans;
+        bool opens;
+    };
+    // Two bytes a pixel are held until the last scan: 288 MB for the first, 144 MB for the second, as much as
+    // a photograph of 24 megapixels with its colour at full resolution. Each scan of a grey picture passes
+    // over all its blocks; 32 passes are read.
+    for (const auto& [size, acScans, opens] :
+         {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true}, Case{{512, 512}, 31, true},
+          Case{{512, 512}, 32, false}, Case{{4096, 4096}, 1000, false}}) {
+        const QByteArray file = flatProgressiveJpeg(size.width(), size.height(), acScans);
+        Result<Ref<Bitmap>> picture = Error{};
+        const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });
+        EXPECT_EQ(static_cast<bool>(picture), opens) << size.width() << ", " << acScans << " scans";
+        if (picture) {
+            EXPECT_EQ((*picture)->pixel(0, 0), 0xFF808080);
+        }
+        EXPECT_LT(growth, 200) << size.width() << ", " << acScans << " scans";
+    }
 }
 
 }

@@ -1,9 +1,12 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/KernelTest.h"
 
+#include <QtEndian>
+
 #include <gmock/gmock.h>
 #include <png.h>
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <random>
 
@@ -113,6 +116,16 @@ Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
     const auto result = decodePicture(file, options);
     EXPECT_TRUE(result) << result.error().message.toStdString();
     return result ? *result : Bitmap::create({1, 1});
+}
+
+/// The growth of the process's peak memory while `work` runs, in MiB.
+long peakGrowthOf(const std::function<void()>& work) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return (after.ru_maxrss - before.ru_maxrss) / 1024;
 }
 
 /// 16 bits to 8, rounded.
@@ -233,9 +246,56 @@ TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {
         std::ranges::fill(row, y % 2 == 0 ? 0xFF : 0);
     };
     PngKind kind{PNG_COLOR_TYPE_GRAY, 1, true};
-    EXPECT_FALSE(decodePicture(pngOfRows({6000, 6000}, kind, stripes), {.maxLongSide = 2048}));
-    const auto fits = decoded(pngOfRows({4000, 4000}, kind, stripes), {.maxLongSide = 2000});
-    EXPECT_EQ(fits->pixel(1999, 1999), 0xFF808080);
+    EXPECT_FALSE(decodePicture(pngOfRows({6000, 4500}, kind, stripes), {.maxLongSide = 2048}));
+    const auto photograph = decoded(pngOfRows({6000, 4000}, kind, stripes), {.maxLongSide = 3000});
+    EXPECT_EQ(photograph->pixel(2999, 1999), 0xFF808080);
+}
+
+/// `file` with a chunk of `kind` put in after its header, whose length field says `claimed`.
+QByteArray withChunk(QByteArray file, const char* kind, const QByteArray& data, quint32 claimed) {
+    constexpr qsizetype AFTER_HEADER = 8 + 25;
+    QByteArray chunk(4, 0);
+    qToBigEndian(claimed, chunk.data());
+    chunk += kind + data;
+    QByteArray crc(4, 0);
+    qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4),
+                                            static_cast<uInt>(chunk.size() - 4))),
+                 crc.data());
+    return file.insert(AFTER_HEADER, chunk + crc);
+}
+
+TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
+    const QByteArray sound = pngOf({3, 2}, {PNG_COLOR_TYPE_GRAY, 8}, [](int x, int, int) { return 60 * x; });
+    struct Case {
+        const char* kind;
+        quint32 claimed;
+    };
+    // A file of 112 bytes whose chunk claims a gigabyte or two.
+    for (const auto& [kind, claimed] : {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF},
+                                        Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF}}) {
+        const QByteArray file =
+            withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed).leftJustified(112, '\0');
+        bool refused = false;
+        const long growth = peakGrowthOf([&] { refused = !decodePicture(file); });
+        EXPECT_TRUE(refused) << kind;
+        EXPECT_LT(growth, 16) << kind;
+    }
+    // What a chunk that holds more than libpng would allocate holds is skipped.
+    const QByteArray longText = "k\0" + QByteArray(3 << 20, 'x');
+    const auto picture = decoded(withChunk(sound, "tEXt", longText, longText.size()));
+    EXPECT_EQ(picture->pixel(2, 1), 0xFF787878);
+}
+
+TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {
+    constexpr int WIDTH = 1'000'000;
+    constexpr int HEIGHT = 40;
+    const QByteArray file = pngOfRows({WIDTH, HEIGHT}, {PNG_COLOR_TYPE_GRAY, 1},
+                                      [](int, std::vector<png_byte>& row) { std::ranges::fill(row, 0xFF); });
+    std::optional<Ref<Bitmap>> picture;
+    const long growth = peakGrowthOf([&] { picture = decoded(file, {.maxLongSide = 2048}); });
+    EXPECT_EQ((*picture)->size(), QSize(2048, 1));
+    EXPECT_EQ((*picture)->pixel(2047, 0), 0xFFFFFFFF);
+    EXPECT_LT(growth, 64) << "of " << long{WIDTH} * HEIGHT * 4 / (1 << 20) << " MiB of pixels";
 }
 
 }

@@ -3,28 +3,28 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/kernels/RowReducer.h"
 
-#include <functional>
+#include <QSizeF>
+
 #include <memory>
 #include <optional>
 
 namespace brimlux::inline platform {
 
-/// Given a picture's size as it is stored, the size to keep it at: never larger on either side.
-using SizeChoice = std::function<QSize(QSize stored)>;
-
 /// A picture that cannot be read a row at a time is held whole before it shrinks, up to this many pixels:
-/// 128 MiB of them, more than a photograph of 24 megapixels.
-constexpr qint64 MAX_WHOLE_PIXELS = qint64{1} << 25;
+/// 96 MiB of them, as much as a photograph of 24 megapixels needs.
+constexpr qint64 MAX_WHOLE_PIXELS = qint64{24} << 20;
 
 /// Takes a decoder's rows, top to bottom, into a bitmap of the size to keep. A picture kept smaller than it
 /// is stored is reduced by area as its rows come, so that only a few of them are held at a time.
 class DecodedRows {
 public:
     /// An error, allocating nothing, unless a bitmap of `stored` pixels could be held. `kept` is bounded by
-    /// `stored` on either side.
-    static Result<std::unique_ptr<DecodedRows>> start(QSize stored, QSize kept, Alpha alpha);
+    /// `stored` on either side. `reach` is how far the rows reach in their own pixels where that is short of
+    /// `stored`, as it is for a decoder's reduced rows when the stored size is no multiple of the reduction.
+    static Result<std::unique_ptr<DecodedRows>> start(QSize stored, QSize kept, Alpha alpha,
+                                                      QSizeF reach = {});
 
-    DecodedRows(QSize stored, Ref<Bitmap> picture);
+    DecodedRows(QSize stored, Ref<Bitmap> picture, QSizeF reach = {});
 
     /// Where to decode the next row of the source: `stored.width()` premultiplied pixels.
     [[nodiscard]] std::span<std::uint32_t> next();
@@ -35,6 +35,8 @@ public:
     [[nodiscard]] const Ref<Bitmap>& picture() const { return picture_; }
 
 private:
+    // The reducer's worker may still write into the picture's pixels: so the reducer comes after them,
+    // is destroyed before them, and waits for its worker when it is.
     Ref<Bitmap> picture_;
     std::span<std::uint32_t> pixels_;
     int width_;

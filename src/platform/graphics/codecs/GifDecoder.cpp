@@ -1,5 +1,7 @@
 #include "platform/graphics/codecs/GifDecoder.h"
 
+#include "platform/graphics/codecs/DecodedRows.h"
+
 #include <gif_lib.h>
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/codecs/SizeChoice.h"
 
 #include <QByteArrayView>
 

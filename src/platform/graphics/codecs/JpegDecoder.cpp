@@ -1,5 +1,7 @@
 #include "platform/graphics/codecs/JpegDecoder.h"
 
+#include "platform/graphics/codecs/DecodedRows.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -20,6 +22,24 @@ constexpr J_COLOR_SPACE PIXEL_ORDER =
 /// The warnings that mean lost pixels. Others, such as stray bytes between markers, are common in sound
 /// files.
 constexpr std::array DAMAGE{JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC};
+/// All that libjpeg may allocate for one picture, in bytes. A progressive file, or one whose colours come in
+/// scans of their own, holds every coefficient until its last scan: two bytes a pixel for each full-sized
+/// channel, so 144 MB for a photograph of 24 megapixels that keeps its colour at full resolution.
+constexpr long MAX_MEMORY = 160L << 20;
+/// Each scan passes over every block of its channels, so a file that repeats scans could hold the decoder
+/// for minutes. The scans of an ordinary progressive file, about ten, pass over all the picture's blocks five
+/// or six times: scans are read for at most so many passes.
+constexpr long MAX_PASSES = 32;
+
+/// The blocks of the channels in `info`'s present scan, or of all of them.
+long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
+    long blocks = 0;
+    for (int i = 0; i < (inScan ? info.comps_in_scan : info.num_components); ++i) {
+        const jpeg_component_info& channel = inScan ? *info.cur_comp_info[i] : info.comp_info[i];
+        blocks += static_cast<long>(channel.width_in_blocks) * channel.height_in_blocks;
+    }
+    return blocks;
+}
 
 /// One use of libjpeg, whose failures come back as values.
 class Decompressor {
@@ -27,10 +47,21 @@ public:
     Decompressor() {
         info.err = jpeg_std_error(&errors_);
         info.client_data = this;
-        errors_.error_exit = fail;
+        errors_.error_exit = [](j_common_ptr common) { fail(common); };
         errors_.emit_message = [](j_common_ptr common, int /*level*/) {
             if (std::ranges::count(DAMAGE, common->err->msg_code) > 0)
                 fail(common);
+        };
+        // Called at least once a scan, before it is read.
+        progress_.progress_monitor = [](j_common_ptr common) {
+            auto& self = *static_cast<Decompressor*>(common->client_data);
+            const jpeg_decompress_struct& info = self.info;
+            if (info.input_scan_number == self.scan_)
+                return;
+            self.scan_ = info.input_scan_number;
+            self.blocksRead_ += blocksOf(info, true);
+            if (self.blocksRead_ > MAX_PASSES * blocksOf(info, false))
+                fail(common, "The JPEG has too many scans");
         };
     }
     Decompressor(const Decompressor&) = delete;
@@ -45,6 +76,12 @@ public:
         return {};
     }
 
+    /// Bounds what the decoder may allocate and how many scans it reads; call once it is created.
+    void limit() {
+        info.mem->max_memory_to_use = MAX_MEMORY;
+        info.progress = &progress_;
+    }
+
     jpeg_decompress_struct info{};
 
 private:
@@ -54,7 +91,17 @@ private:
         std::longjmp(self.onFailure_, 1);
     }
 
+    [[noreturn]] static void fail(j_common_ptr common, const char* message) {
+        auto& self = *static_cast<Decompressor*>(common->client_data);
+        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
+        std::longjmp(self.onFailure_, 1);
+    }
+
     jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
+    int scan_ = 0;
+    /// The blocks of all the scans so far.
+    long blocksRead_ = 0;
     std::jmp_buf onFailure_{};
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
@@ -90,6 +137,7 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
     jpeg_decompress_struct& info = decompressor.info;
     const auto header = decompressor.attempt([&] {
         jpeg_create_decompress(&info);
+        decompressor.limit();
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&info, TRUE);
     });
@@ -108,7 +156,9 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
         return scaled.error();
 
     const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    auto rows = DecodedRows::start(output, kept, Alpha::Opaque);
+    const auto reduction = static_cast<double>(info.scale_denom);
+    const QSizeF reach(info.image_width / reduction, info.image_height / reduction);
+    auto rows = DecodedRows::start(output, kept, Alpha::Opaque, reach);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;

@@ -1,5 +1,7 @@
 #include "platform/graphics/codecs/PngDecoder.h"
 
+#include "platform/graphics/codecs/DecodedRows.h"
+
 #include <QRgb>
 
 #include <png.h>
@@ -12,15 +14,29 @@ namespace brimlux::inline platform {
 namespace {
 
 constexpr int MAX_MESSAGE = 200;
+/// The most pixels a side. A row of them is held several times over, at up to 8 bytes a pixel.
+constexpr png_uint_32 MAX_SIDE = 1'000'000;
+/// The most bytes that libpng allocates for one chunk other than the pixels, and the most such chunks that
+/// it keeps. Only the palette and the transparency are read, which are far smaller; every other ancillary
+/// chunk is skipped unread, whatever length it claims.
+constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
+constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
 public:
     explicit PngReader(QByteArrayView bytes) : bytes_(bytes) {
+        // Warnings are for damage that leaves the pixels sound, such as a broken text or colour profile, or
+        // a skipped chunk longer than libpng would allocate.
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
         if (png_ != nullptr) {
             info_ = png_create_info_struct(png_);
             png_set_read_fn(png_, this, read);
+            png_set_user_limits(png_, MAX_SIDE, MAX_SIDE);
+            png_set_chunk_malloc_max(png_, MAX_CHUNK_BYTES);
+            png_set_chunk_cache_max(png_, MAX_KEPT_CHUNKS);
+            // A negative count means every chunk but the critical ones and the transparency.
+            png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         }
     }
     PngReader(const PngReader&) = delete;

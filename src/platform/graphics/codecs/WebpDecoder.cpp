@@ -1,5 +1,7 @@
 #include "platform/graphics/codecs/WebpDecoder.h"
 
+#include "platform/graphics/codecs/DecodedRows.h"
+
 #include <webp/decode.h>
 #include <webp/demux.h>
 

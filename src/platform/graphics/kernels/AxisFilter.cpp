@@ -61,8 +61,9 @@ int AxisFilter::sourceLength() const {
     return std::max(firstTaps_.front(), firstTaps_.back()) + tapCount_ - sourceStart();
 }
 
-AxisFilter stretching(int from, int to) {
-    return {{.sourceLength = from, .scale = static_cast<double>(to) / from, .length = to}, true};
+AxisFilter stretching(int from, int to, double lastShare) {
+    const double reach = to < from ? from - 1 + lastShare : from;
+    return {{.sourceLength = from, .scale = to / reach, .length = to}, true};
 }
 
 }

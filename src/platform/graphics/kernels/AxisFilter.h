@@ -38,7 +38,8 @@ private:
     std::vector<float> weights_;
 };
 
-/// The smooth filter that takes `from` pixels to `to`: an average of areas where it shrinks.
-[[nodiscard]] AxisFilter stretching(int from, int to);
+/// The smooth filter that takes `from` pixels to `to`: an average of areas where it shrinks. Where it
+/// shrinks, the last pixel of the source may stand for only `lastShare` of a pixel, above 0 and at most 1.
+[[nodiscard]] AxisFilter stretching(int from, int to, double lastShare = 1);
 
 }

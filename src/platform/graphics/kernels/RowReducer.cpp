@@ -113,8 +113,10 @@ HWY_EXPORT(storeLevels);
 
 namespace {
 
-/// Enough rows at a time for the cores to share them, and few enough to hold twice.
+/// Enough rows at a time for the cores to share them, and few enough to hold twice: at most so many, and
+/// at most so many bytes unless a single row is larger.
 constexpr int BATCH_ROWS = 32;
+constexpr std::size_t BATCH_BYTES = std::size_t{2} << 20;
 /// The decoder's own work and a worker's beside it. More workers measured slower: they contend with the
 /// decoder for the cores and their caches, and it is the decoder that sets the pace.
 constexpr int BANDS = 2;
@@ -148,12 +150,16 @@ private:
     std::latch unfinished_;
 };
 
-RowReducer::RowReducer(int sourceWidth, int sourceHeight, Rows<std::uint32_t> target)
-    : across_(stretching(sourceWidth, target.width())), down_(stretching(sourceHeight, target.height())),
-      target_(target), sourceWidth_(sourceWidth), sourceHeight_(sourceHeight),
+RowReducer::RowReducer(const Source& source, Rows<std::uint32_t> target)
+    : across_(stretching(source.width, target.width(), source.lastColumnShare)),
+      down_(stretching(source.height, target.height(), source.lastRowShare)), target_(target),
+      sourceWidth_(source.width), sourceHeight_(source.height),
+      batchRows_(static_cast<int>(std::clamp<std::size_t>(
+          BATCH_BYTES / (sizeof(std::uint32_t) * static_cast<std::size_t>(source.width)), 1,
+          std::min(BATCH_ROWS, source.height)))),
       sums_(mostOpenRows(down_), std::vector<float>(CHANNELS * target.width())) {
     for (auto& batch : batches_)
-        batch.resize(static_cast<std::size_t>(sourceWidth) * std::min(BATCH_ROWS, sourceHeight));
+        batch.resize(static_cast<std::size_t>(sourceWidth_) * batchRows_);
 }
 
 RowReducer::~RowReducer() {
@@ -167,7 +173,7 @@ Row RowReducer::next() {
 void RowReducer::add() {
     ++batched_;
     const bool isLast = sourceY_ + batched_ == sourceHeight_;
-    if (batched_ < BATCH_ROWS && !isLast)
+    if (batched_ < batchRows_ && !isLast)
         return;
 
     // The sums carry over from one batch to the next, so batches are reduced one after another, while the

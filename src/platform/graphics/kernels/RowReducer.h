@@ -14,9 +14,19 @@ namespace brimlux::inline platform::kernels {
 /// `RowScaler` makes from the whole source, within rounding.
 class RowReducer {
 public:
-    /// `target` is no larger than `sourceWidth` x `sourceHeight` on either side, and must outlive the
-    /// reducer.
-    RowReducer(int sourceWidth, int sourceHeight, Rows<std::uint32_t> target);
+    /// The rows that come. A decoder that reduces by whole factors as it reads has only part of a block
+    /// left for the last column and row where the stored size is no multiple of its factor: those then
+    /// stand for part of a pixel alone, and weigh that part.
+    struct Source {
+        int width = 0;
+        int height = 0;
+        /// Above 0, and at most 1.
+        double lastColumnShare = 1;
+        double lastRowShare = 1;
+    };
+
+    /// `target` is no larger than the source on either side, and must outlive the reducer.
+    RowReducer(const Source& source, Rows<std::uint32_t> target);
     RowReducer(const RowReducer&) = delete;
     RowReducer& operator=(const RowReducer&) = delete;
     /// Waits for the rows in hand, as the workers use the buffers.
@@ -48,6 +58,8 @@ private:
     Rows<std::uint32_t> target_;
     int sourceWidth_;
     int sourceHeight_;
+    /// The rows of a batch: fewer for a very wide source.
+    int batchRows_;
     /// One buffer of rows fills while the other is reduced.
     std::array<std::vector<std::uint32_t>, 2> batches_;
     int filling_ = 0;
