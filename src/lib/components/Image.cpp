@@ -27,7 +27,8 @@ QSize wholePixels(QSizeF viewSize) {
 qint64 replyBytesFor(QSizeF viewSize) {
     const QSize box = wholePixels(viewSize);
     constexpr qint64 MOST_SHOWN = qint64{MAX_SIDE} * MAX_SIDE;
-    const qint64 shown = box.isEmpty() ? MOST_SHOWN : std::min(qint64{box.width()} * box.height(), MOST_SHOWN);
+    const qint64 shown =
+        box.isEmpty() ? MOST_SHOWN : std::min(qint64{box.width()} * box.height(), MOST_SHOWN);
     return REPLY_BYTES_BESIDES + REPLY_BYTES_PER_SHOWN_PIXEL * shown;
 }
 

@@ -97,8 +97,8 @@ TEST_F(ImageViewingTest, AFailureIsAnnouncedAndNotRetried) {
 TEST_F(ImageViewingTest, AReplyMayHoldNoMoreThanTheViewsSizeCanNeed) {
     // A small picture behind 600 KB of comments: more than a view of 100 x 100 can need, not 200 x 200.
     constexpr int COMMENT_LENGTH = 60'000;
-    const QByteArray comment =
-        "\xFF\xFE" + QByteArray::fromHex(QByteArray::number(COMMENT_LENGTH, 16)) + QByteArray(COMMENT_LENGTH - 2, 'c');
+    const QByteArray comment = "\xFF\xFE" + QByteArray::fromHex(QByteArray::number(COMMENT_LENGTH, 16)) +
+                               QByteArray(COMMENT_LENGTH - 2, 'c');
     QByteArray jpeg = *encodeJpeg(*Bitmap::create({40, 40}), 90);
     for (int count = 0; count < 10; ++count)
         jpeg.insert(2, comment);
