@@ -17,7 +17,7 @@ namespace brimlux::test {
 /// A lossless WebP whose pixels take no bits at all. Its format can claim at most 16384 a side.
 [[nodiscard]] QByteArray flatWebp(QSize size);
 
-/// A GIF of two colours written by giflib a row at a time; 16000 x 16000 take about 190 KB.
+/// A GIF of two colours written by giflib a row at a time; 16000 x 16000 take 174 KB.
 [[nodiscard]] QByteArray flatGif(QSize size);
 
 /// A progressive JPEG in YCbCr at 4:2:0: one scan of the DC coefficients of all three components, then one
