@@ -10,6 +10,7 @@
 #include "driver/Script.h"
 #include "platform/net/HttpClient.h"
 #include "support/FakeFacebook.h"
+#include "support/FlatPictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -25,6 +26,9 @@ namespace {
 constexpr QSize THUMBNAIL_SIZE{130, 130};
 constexpr QSize HUGE_COVER_SIZE{8000, 8000};
 constexpr QSize HUGE_PHOTO_SIZE{16000, 16000};
+constexpr QSize HUGE_WEBP_SIZE{16383, 16383};
+constexpr QSize HUGE_GIF_SIZE{16000, 16000};
+constexpr QSize HUGE_JPEG_SIZE{12000, 12000};
 constexpr int PAGE = 25;
 constexpr int MANY_PHOTOS = 100'000;
 constexpr int MANY_ALBUMS = 64;
@@ -44,7 +48,12 @@ const std::map<QString, Case> CASES{
     {"photos",
      {[](test::FakeFacebook& server) { server.servePhotos(MANY_PHOTOS, test::flatPng(THUMBNAIL_SIZE)); }}},
     {"covers", {[](test::FakeFacebook& server) {
-         server.serveAlbums(MANY_ALBUMS, test::flatPng(HUGE_COVER_SIZE));
+         server.serveAlbums(MANY_ALBUMS, {test::flatPng(HUGE_COVER_SIZE)});
+         server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE));
+     }}},
+    {"kinds", {[](test::FakeFacebook& server) {
+         server.serveAlbums(MANY_ALBUMS, {test::flatWebp(HUGE_WEBP_SIZE), test::flatGif(HUGE_GIF_SIZE),
+                                          test::flatProgressiveJpeg(HUGE_JPEG_SIZE)});
          server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE));
      }}},
     {"photo",

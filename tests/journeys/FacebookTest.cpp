@@ -7,11 +7,16 @@
 #include "lib/components/Image.h"
 #include "lib/data/BuildSettings.h"
 #include "platform/display/Stage.h"
+#include "platform/graphics/Codecs.h"
 #include "platform/net/HttpClient.h"
 #include "support/FakeFacebook.h"
+#include "support/FlatPictures.h"
+#include "support/HeapPeak.h"
 #include "support/Journey.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImageReader>
 
 namespace brimlux::test {
 namespace {
@@ -319,7 +324,7 @@ TEST_P(FacebookTest, TheGridFillsThePanelScrollsToItsEndAndFollowsAResize) {
 }
 
 TEST_P(FacebookTest, AFloodOfPhotosAndHugePicturesLeaveAWorkingBrowser) {
-    facebook.serveAlbums(3, flatPng({2400, 1600}));
+    facebook.serveAlbums(3, {flatPng({2400, 1600})});
     facebook.serve("/v2/c3/picture", {flatPng({70'000, 4000}, 0)});
     facebook.servePhotos(100'000, flatPng({1600, 2400}));
     facebook.serve("/large.png", {flatPng({3000, 2000})});
@@ -351,6 +356,85 @@ TEST_P(FacebookTest, AFloodOfPhotosAndHugePicturesLeaveAWorkingBrowser) {
     expectBrowserClosed();
     EXPECT_EQ(opened.width(), model().maxSourceSize());
     EXPECT_EQ(picture()->size(), opened);
+}
+
+/// A small file that claims a huge picture, of a kind that the app reads.
+struct HostileCover {
+    const char* kind;
+    QByteArray (*write)(QSize);
+    QSize claim;
+    /// What the app still lacks to read it within bounds; until then, its journey is skipped with this.
+    const char* awaits = nullptr;
+};
+
+const std::array HOSTILE_COVERS{
+    HostileCover{"png", [](QSize size) { return flatPng(size); }, {8000, 8000}},
+    HostileCover{"webp", flatWebp, {16383, 16383}, "a libwebp decoder with a pixel limit"},
+    HostileCover{"gif", flatGif, {16000, 16000}, "a giflib decoder that reads a row at a time"},
+    HostileCover{"progressivejpeg", flatProgressiveJpeg, {12000, 12000}, "a memory limit for libjpeg"},
+};
+
+// Otherwise a fixture that no decoder can read would pass as a picture refused.
+TEST(HostileCovers, AreGreyAndClaimTheirSize) {
+    for (const HostileCover& cover : HOSTILE_COVERS) {
+        SCOPED_TRACE(cover.kind);
+        const Result<Ref<Bitmap>> small = decodePicture(cover.write({21, 13}));
+        ASSERT_TRUE(small);
+        EXPECT_EQ((*small)->size(), QSize(21, 13));
+        EXPECT_THAT((*small)->pixels(), testing::Each(0xFF808080));
+
+        QBuffer huge;
+        huge.setData(cover.write(cover.claim));
+        EXPECT_EQ(QImageReader(&huge).size(), cover.claim);
+    }
+}
+
+/// On each service, 64 albums whose covers are all of one hostile kind.
+class HostileCoversTest : public Journey,
+                          public testing::WithParamInterface<std::tuple<const char*, HostileCover>> {
+protected:
+    HostileCoversTest() {
+        prepare(std::get<0>(GetParam()));
+        facebook.configure();
+    }
+
+    FakeFacebook facebook{*flag()};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothServices, HostileCoversTest,
+                         testing::Combine(testing::Values("phone", "desktop"),
+                                          testing::ValuesIn(HOSTILE_COVERS)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param)) + "_" +
+                                    std::get<1>(param.param).kind;
+                         });
+
+TEST_P(HostileCoversTest, SixtyFourCoversCostLittleAndLeaveAWorkingBrowser) {
+    constexpr int NUM_ALBUMS = 64;
+    // The tiles' own pixels and their caches take about 50 MiB; one of these pictures held whole, 244 MiB to
+    // 1 GiB.
+    constexpr qint64 HEAP_ALLOWANCE = qint64{150} << 20;
+    const HostileCover& cover = std::get<1>(GetParam());
+    if (cover.awaits != nullptr)
+        GTEST_SKIP() << "The " << cover.kind << " covers wait on " << cover.awaits;
+    facebook.serveAlbums(NUM_ALBUMS, {cover.write(cover.claim)});
+    rig().launch();
+
+    const HeapPeak peak;
+    run(BROWSE + "expect Summer\nwait 1000");
+    awaitAnswers();
+    const std::optional<qint64> held = peak.bytes();
+    ASSERT_TRUE(held) << "a build without a sanitizer cannot count the heap";
+    EXPECT_LT(*held, HEAP_ALLOWANCE) << "the heap grew by " << (*held >> 20) << " MiB";
+    const auto covers = thumbnailsShown();
+    EXPECT_EQ(covers.size(), std::size_t{NUM_ALBUMS});
+    EXPECT_TRUE(std::ranges::all_of(covers, [](const auto& each) {
+        return !each->bitmapData() || justCoversItsTile(*each);
+    })) << "a cover is kept larger than its tile";
+
+    run("tap Summer\ntap @photo2");
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->size(), QSize(600, 400));
 }
 
 class FacebookWebTest : public FacebookTest {};

@@ -1,7 +1,11 @@
 #include "app/MainModel.h"
+#include "app/MainView.h"
+#include "app/views/FullscreenCropView.h"
 #include "driver/PictureFiles.h"
 #include "driver/Screen.h"
 #include "platform/storage/Files.h"
+#include "support/FlatPictures.h"
+#include "support/HeapPeak.h"
 #include "support/Journey.h"
 
 namespace brimlux {
@@ -195,6 +199,26 @@ TEST_F(LayerImport, AResizeStartsTheFrameAfreshAndDiscardStartsNothing) {
               areaOf(*nodeNamed("picture")).topLeft() + QPointF(35, 35));
     run("tap Discard\nabsent Apply");
     EXPECT_EQ(model().historyIndex(), 0);
+}
+
+TEST_F(LayerImport, AHugePictureIsReadNoLargerThanThePictureThatItIsLaidOver) {
+    // Held whole, the picture alone would take 1 GiB.
+    constexpr qint64 HEAP_ALLOWANCE = qint64{100} << 20;
+    ASSERT_TRUE(replaceFile(inHome("huge.png"), test::flatPng({16384, 16384})));
+    const test::HeapPeak peak;
+    run("pick " + inHome("huge.png") + "\ntap Image Layer\nexpect Apply");
+    ASSERT_TRUE(peak.bytes());
+    EXPECT_LT(*peak.bytes(), HEAP_ALLOWANCE) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+    Ref<app::FullscreenCropView> cropping;
+    for (const Ref<Node>& child : app::MainView::instance().children())
+        cropping = cropping ? cropping : std::dynamic_pointer_cast<app::FullscreenCropView>(child);
+    ASSERT_TRUE(cropping);
+    const QSize cut = cropping->cutOut()->size();
+    EXPECT_LE(std::max(cut.width(), cut.height()), model().maxSourceSize());
+
+    run("tap Apply\ntap Apply");
+    EXPECT_EQ(picture()->size(), QSize(400, 300));
+    EXPECT_TRUE(pictureHas(0xFF808080));
 }
 
 TEST_F(LayerImport, ACancelShowsNothingAndABrokenFileAnAlert) {

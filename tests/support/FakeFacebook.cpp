@@ -4,9 +4,6 @@
 #include "platform/graphics/Codecs.h"
 
 #include <QRegularExpression>
-#include <QtEndian>
-
-#include <zlib.h>
 
 namespace brimlux::test {
 namespace {
@@ -17,50 +14,6 @@ LoopbackServer::Response refusal(int code) {
     return {R"({"error": {"code": )" + QByteArray::number(code) + "}}", 400};
 }
 
-QByteArray bigEndian(quint32 value) {
-    QByteArray bytes(sizeof value, 0);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-void appendChunk(QByteArray& png, const QByteArray& type, const QByteArray& data) {
-    const QByteArray typed = type + data;
-    png += bigEndian(data.size()) + typed +
-           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
-}
-
-}
-
-QByteArray flatPng(QSize size, std::optional<int> numRows) {
-    // Eight bits of red, green and blue; the standard compression and filters; no interlacing.
-    constexpr QByteArrayView FORMAT("\x08\x02\x00\x00\x00", 5);
-    constexpr char GREY = '\x80';
-    const QByteArray header = bigEndian(size.width()) + bigEndian(size.height()) + FORMAT.toByteArray();
-    // Each row starts with its filter: none.
-    QByteArray row(1 + qsizetype{size.width()} * 3, GREY);
-    row[0] = 0;
-    QByteArray compressed;
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    std::array<Bytef, 1 << 16> out{};
-    const int count = numRows.value_or(size.height());
-    for (int index = 0; index <= count; ++index) {
-        const bool isLast = index == count;
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = isLast ? 0 : row.size();
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = out.size();
-            deflate(&stream, isLast ? Z_FINISH : Z_NO_FLUSH);
-            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    QByteArray png("\x89PNG\r\n\x1A\n");
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
 }
 
 QMap<QByteArray, QByteArray> formPartsOf(const LoopbackServer::Request& request) {
@@ -102,13 +55,13 @@ FakeFacebook::FakeFacebook(const Bitmap& photo) {
     serve("/v2/me/photos", [this](const Request& request) { return takePost(request); });
 }
 
-void FakeFacebook::serveAlbums(int count, const QByteArray& cover) {
+void FakeFacebook::serveAlbums(int count, const QByteArrayList& covers) {
     QByteArrayList albums;
     for (int index = 1; index <= count; ++index) {
         const QByteArray number = QByteArray::number(index);
         albums << R"({"id": "a)" + number + R"(", "name": ")" + (index == 1 ? "Summer" : "Album " + number) +
                       R"(", "cover_photo": "c)" + number + "\"}";
-        serveToUser("/v2/c" + number + "/picture", cover);
+        serveToUser("/v2/c" + number + "/picture", covers[(index - 1) % covers.size()]);
     }
     serveToUser("/v2/me/albums", R"({"data": [)" + albums.join(',') + "]}");
 }

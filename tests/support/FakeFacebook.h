@@ -3,16 +3,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "support/LoopbackServer.h"
 
-#include <optional>
-
 namespace brimlux::test {
 
 /// The parts of a multipart request, by field name. Empty unless the body is well-formed.
 [[nodiscard]] QMap<QByteArray, QByteArray> formPartsOf(const LoopbackServer::Request& request);
-
-/// A grey PNG that is written a row at a time, so that even a huge one costs no memory to make. With
-/// `numRows`, only so many rows follow the header: a file that claims more than it holds.
-[[nodiscard]] QByteArray flatPng(QSize size, std::optional<int> numRows = {});
 
 /// Plays the Graph API and its sign-in page for one user, and refuses whatever lacks their token.
 ///
@@ -35,8 +29,8 @@ public:
     /// Points the run's build settings here.
     void configure() const;
 
-    /// Gives the user `count` albums, all with this cover. The first is "Summer".
-    void serveAlbums(int count, const QByteArray& cover);
+    /// Gives the user `count` albums, whose covers take these in turn. The first is "Summer".
+    void serveAlbums(int count, const QByteArrayList& covers);
     /// Fills "Summer" with `count` photos. The first 25 have this thumbnail.
     void servePhotos(int count, const QByteArray& thumbnail);
 

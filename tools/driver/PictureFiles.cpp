@@ -10,9 +10,4 @@ Result<> writePng(const Bitmap& picture, const QString& path) {
     return bytes ? replaceFile(path, *bytes) : bytes.error();
 }
 
-Result<Ref<Bitmap>> readPicture(const QString& path) {
-    const Result<QByteArray> bytes = readFile(path);
-    return bytes ? decodePicture(*bytes) : bytes.error();
-}
-
 }

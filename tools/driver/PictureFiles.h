@@ -5,6 +5,5 @@
 namespace brimlux::tools {
 
 Result<> writePng(const Bitmap& picture, const QString& path);
-Result<Ref<Bitmap>> readPicture(const QString& path);
 
 }

@@ -1,5 +1,6 @@
 #include "app/commands/AddImageLayerCommand.h"
 
+#include "app/MainModel.h"
 #include "app/utils/PictureFiles.h"
 #include "app/views/FullscreenCropView.h"
 #include "app/views/MainViewBase.h"
@@ -34,7 +35,9 @@ void AddImageLayerCommand::onPicked(const std::optional<QString>& path) {
     release();
     if (!path)
         return;
-    if (const auto picture = loadPicture(*path)) {
+    // The layer is laid over the picture and flattened into it, which is never larger than this, so more
+    // pixels would only cost memory: a small file may claim a huge picture.
+    if (const auto picture = loadPicture(*path, get<MainModel>().maxSourceSize())) {
         showCropScreen(*picture);
     } else {
         TRACE << "[AddImageLayer] Unable to load image: " << picture.error().message;

@@ -9,7 +9,8 @@
 
 namespace brimlux::app {
 
-/// Lets the user pick a second picture from the gallery, and puts up the screen on which it is cropped.
+/// Lets the user pick a second picture from the gallery, and puts up the screen on which it is cropped. The
+/// picture is read no larger than the model's picture may be.
 class AddImageLayerCommand final : public Command<CommandEvent> {
 public:
     using Command::Command;

@@ -11,10 +11,30 @@ namespace {
 /// app ever edits. It also bounds a cover for a picture of an extreme shape, most of which would be cut off.
 constexpr int MAX_SIDE = 2048;
 
+/// A reply may be sent at up to twice the view's side and at up to 4 bytes a pixel, as much as a PNG or a
+/// lossless WebP of noise, a JPEG at full quality or a GIF of noise take. At the usual 2 bits a pixel of a
+/// photograph's JPEG, that lets a picture of 8 times the view's side through.
+constexpr qint64 REPLY_BYTES_PER_SHOWN_PIXEL = 16;
+/// Besides the pixels: the headers, a colour profile, and the metadata of a camera with its preview.
+constexpr qint64 REPLY_BYTES_BESIDES = qint64{256} << 10;
+
+QSize wholePixels(QSizeF viewSize) {
+    return {static_cast<int>(std::ceil(viewSize.width())), static_cast<int>(std::ceil(viewSize.height()))};
+}
+
+/// The most that a reply for a view of this size can need, however it is compressed: a thumbnail's tile
+/// needs a few mebibytes, not the tens that any picture may take.
+qint64 replyBytesFor(QSizeF viewSize) {
+    const QSize box = wholePixels(viewSize);
+    constexpr qint64 MOST_SHOWN = qint64{MAX_SIDE} * MAX_SIDE;
+    const qint64 shown =
+        box.isEmpty() ? MOST_SHOWN : std::min(qint64{box.width()} * box.height(), MOST_SHOWN);
+    return REPLY_BYTES_BESIDES + REPLY_BYTES_PER_SHOWN_PIXEL * shown;
+}
+
 /// The size that a picture for a view of this size is decoded at: the view's own, never the whole picture.
 DecodeOptions decodingFor(QSizeF viewSize, bool covers) {
-    const QSize box(static_cast<int>(std::ceil(viewSize.width())),
-                    static_cast<int>(std::ceil(viewSize.height())));
+    const QSize box = wholePixels(viewSize);
     if (box.width() <= 0 || box.height() <= 0)
         return {.maxLongSide = MAX_SIDE};
     const int longSide = std::max(box.width(), box.height());
@@ -47,6 +67,7 @@ void Image::setSource(const QString& url) {
 void Image::load() {
     HttpRequest request = HttpRequest::get(source_);
     request.timeout.reset();
+    request.maxResponseBytes = replyBytesFor(size_);
     deadline_ = after(timeout_, *this, &Image::onTimedOut);
     request_ = HttpClient::current().send(request, {*this, &Image::onLoaded});
     request_.onProgress(*this, [this](HttpProgress arrived) { progress.emit(arrived); });

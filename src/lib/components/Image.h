@@ -15,7 +15,8 @@ public:
     [[nodiscard]] const QString& source() const { return source_; }
     /// Empties the view and, after the load delay, requests the picture. The URL that is already set starts
     /// nothing; an empty one ends a load and keeps what is shown. The picture is decoded at the size that
-    /// the view has when it arrives, so a view that is to show it small says so first.
+    /// the view has when it arrives, and its reply may hold only what the view's size when it is asked for
+    /// can need, so a view that is to show it small says so first.
     void setSource(const QString& url);
     [[nodiscard]] bool isLoading() const { return request_.isPending(); }
     /// A view that leaves the stage or gets another URL within this time makes no request.

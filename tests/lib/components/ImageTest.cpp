@@ -94,6 +94,25 @@ TEST_F(ImageViewingTest, AFailureIsAnnouncedAndNotRetried) {
     EXPECT_EQ(image->bitmapData(), nullptr);
 }
 
+TEST_F(ImageViewingTest, AReplyMayHoldNoMoreThanTheViewsSizeCanNeed) {
+    // A small picture behind 600 KB of comments: more than a view of 100 x 100 can need, not 200 x 200.
+    constexpr int COMMENT_LENGTH = 60'000;
+    const QByteArray comment = "\xFF\xFE" + QByteArray::fromHex(QByteArray::number(COMMENT_LENGTH, 16)) +
+                               QByteArray(COMMENT_LENGTH - 2, 'c');
+    QByteArray jpeg = *encodeJpeg(*Bitmap::create({40, 40}), 90);
+    for (int count = 0; count < 10; ++count)
+        jpeg.insert(2, comment);
+    server.serve("/commented", {jpeg});
+
+    image->setSize(100, 100);
+    load("/commented");
+    image->setSource({});
+    image->setSize(200, 200);
+    load("/commented");
+    EXPECT_EQ(notices, QStringList({"ioError", "complete"}));
+    EXPECT_EQ(image->sourceWidth(), 40);
+}
+
 TEST_F(ImageViewingTest, APictureThatComesAfterTheTimeOutIsStillShown) {
     server.serve("/slow", {.body = png, .isHeld = true});
     image->setSource(server.url("/slow"));

@@ -61,11 +61,11 @@ void ThumbnailMenu::createThumbs(const Bitmap& picture) {
     loadingText_->setVisible(true);
     TRACE << "ThumbQueue -- " << tileList().size();
     pendingThumbs_ =
-        after(TweenConstants::NORMAL, *this, [this, kept = picture.clone()] { createThumbs_2(*kept); });
+        after(TweenConstants::NORMAL, *this, [this, kept = picture.clone()] { buildTiles(*kept); });
     updateLayout();
 }
 
-void ThumbnailMenu::createThumbs_2(const Bitmap& picture) {
+void ThumbnailMenu::buildTiles(const Bitmap& picture) {
     const auto sourceThumb = cutOut(picture, FilterTileButton::thumbSizeFor(cellSide()));
     for (const QString& name : tileList()) {
         Thumb thumb = createThumb(name, *sourceThumb);

@@ -36,8 +36,8 @@ protected:
 private:
     void build() override;
     void positionTiles() override;
-    /// The delayed stage of `createThumbs`.
-    void createThumbs_2(const Bitmap& picture);
+    /// The stage of `createThumbs` after its delay: one tile for each name of the catalogue.
+    void buildTiles(const Bitmap& picture);
     void showThumbs();
 
     [[nodiscard]] int columnCount() const;
