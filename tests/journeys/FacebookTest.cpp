@@ -363,15 +363,13 @@ struct HostileCover {
     const char* kind;
     QByteArray (*write)(QSize);
     QSize claim;
-    /// What the app still lacks to read it within bounds; until then, its journey is skipped with this.
-    const char* awaits = nullptr;
 };
 
 const std::array HOSTILE_COVERS{
     HostileCover{"png", [](QSize size) { return flatPng(size); }, {8000, 8000}},
-    HostileCover{"webp", flatWebp, {16383, 16383}, "a libwebp decoder with a pixel limit"},
-    HostileCover{"gif", flatGif, {16000, 16000}, "a giflib decoder that reads a row at a time"},
-    HostileCover{"progressivejpeg", flatProgressiveJpeg, {12000, 12000}, "a memory limit for libjpeg"},
+    HostileCover{"webp", flatWebp, {16383, 16383}},
+    HostileCover{"gif", flatGif, {16000, 16000}},
+    HostileCover{"progressivejpeg", flatProgressiveJpeg, {12000, 12000}},
 };
 
 // Otherwise a fixture that no decoder can read would pass as a picture refused.
@@ -415,8 +413,6 @@ TEST_P(HostileCoversTest, SixtyFourCoversCostLittleAndLeaveAWorkingBrowser) {
     // 1 GiB.
     constexpr qint64 HEAP_ALLOWANCE = qint64{150} << 20;
     const HostileCover& cover = std::get<1>(GetParam());
-    if (cover.awaits != nullptr)
-        GTEST_SKIP() << "The " << cover.kind << " covers wait on " << cover.awaits;
     facebook.serveAlbums(NUM_ALBUMS, {cover.write(cover.claim)});
     rig().launch();
 
