@@ -18,8 +18,8 @@ install_packages() {
 
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "Packages are missing and sudo is not here to install them: as root, install sudo, or run" \
-                "apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "Packages are missing, and there is no sudo to install them: as root, install sudo or run" \
+                "\"apt-get update && apt-get install --no-install-recommends ${missing[*]}\", then try again." >&2
             exit 1
         fi
         as_root=(sudo)
