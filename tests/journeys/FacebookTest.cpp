@@ -337,6 +337,7 @@ TEST_P(FacebookTest, AFloodOfPhotosAndHugePicturesLeaveAWorkingBrowser) {
                              });
 
     run(BROWSE + "expect Album 3\nwait 1000");
+    awaitAnswers();
     std::vector<Ref<lib::Image>> covers = thumbnailsShown();
     ASSERT_EQ(covers.size(), 3U);
     std::erase_if(covers, [](const auto& each) { return !each->bitmapData(); });
@@ -344,6 +345,8 @@ TEST_P(FacebookTest, AFloodOfPhotosAndHugePicturesLeaveAWorkingBrowser) {
     EXPECT_TRUE(std::ranges::all_of(covers, [](const auto& each) { return justCoversItsTile(*each); }));
 
     run("tap Summer\nwait 3000");
+    // The replies come in real time, while the app's clock is stepped.
+    awaitAnswers();
     const auto thumbnails = thumbnailsShown();
     ASSERT_EQ(thumbnails.size(), 25U);
     EXPECT_TRUE(std::ranges::all_of(thumbnails, [](const auto& each) { return justCoversItsTile(*each); }));

@@ -59,7 +59,9 @@ Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, Orientation orientation) {
 }
 
 /// The size to decode a picture of `stored` pixels at, before it is turned upright.
-QSize sizeToKeep(QSize stored, Orientation orientation, const DecodeOptions& options) {
+Result<QSize> sizeToKeep(QSize stored, Orientation orientation, const DecodeOptions& options) {
+    if (options.maxPixels && qint64{stored.width()} * stored.height() > *options.maxPixels)
+        return Error{"The picture claims more pixels than it may have here"};
     QSize size = options.maxLongSide ? cappedSize(stored, *options.maxLongSide) : stored;
     if (options.cover && !options.cover->isEmpty()) {
         const QSize cover = orientation.quarterTurns % 2 == 1 ? options.cover->transposed() : *options.cover;

@@ -9,12 +9,15 @@
 namespace brimlux::inline platform {
 
 struct DecodeOptions {
-    /// Shrinks a larger picture to the size that `cappedSize` gives. A JPEG or a PNG is shrunk while it is
-    /// read, and is never held whole at its stored size, but for an interlaced PNG.
+    /// Shrinks a larger picture to the size that `cappedSize` gives. It is shrunk while it is read, and is
+    /// never held whole at its stored size, but for an interlaced PNG or GIF, and a lossless WebP.
     std::optional<int> maxLongSide{};
     /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
     /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.
     std::optional<QSize> cover{};
+    /// Refuses a picture stored at more pixels than this before any of them is read: where no sound picture
+    /// is larger, so that a small file that claims a huge one costs no time.
+    std::optional<qint64> maxPixels{};
 };
 
 /// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/KernelTest.h"
 #include "platform/graphics/Resample.h"
+#include "support/FlatPictures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -254,6 +255,26 @@ TEST(DecodePicture, OpensAHundredMegapixelsButBelievesNoHeader) {
     EXPECT_FALSE(decodePicture(flatJpeg(12'000, 8'400, 100), {.maxLongSide = 2048}));
     EXPECT_FALSE(decodePicture(flatJpeg(65'000, 65'000, 100)));
     EXPECT_FALSE(decodePicture(QByteArray(GIF).replace("\x02\0\x01\0"_qba, "\xFF\xFF\xFF\xFF")));
+}
+
+TEST(DecodePicture, RefusesAPictureOfMorePixelsThanAllowedBeforeReadingThem) {
+    constexpr QSize CLAIM(4000, 3000);
+    constexpr qint64 PIXELS = qint64{CLAIM.width()} * CLAIM.height();
+    using Writer = QByteArray (*)(QSize);
+    const std::array<Writer, 4> writers{[](QSize size) { return test::flatPng(size); }, test::flatWebp,
+                                        test::flatGif, test::flatProgressiveJpeg};
+    for (const Writer write : writers) {
+        const QByteArray file = write(CLAIM);
+        EXPECT_EQ(decoded(file, {.maxLongSide = 100, .maxPixels = PIXELS})->size(), QSize(100, 75));
+        const Result<Ref<Bitmap>> refused =
+            decodePicture(file, {.maxLongSide = 100, .maxPixels = PIXELS - 1});
+        ASSERT_FALSE(refused);
+        EXPECT_THAT(refused.error().message.toStdString(), testing::HasSubstr("claims more pixels"));
+    }
+    // Nothing but the header is read: a file cut short after it is refused for its claim.
+    EXPECT_THAT(
+        decodePicture(test::flatPng(CLAIM, 0), {.maxPixels = PIXELS - 1}).error().message.toStdString(),
+        testing::HasSubstr("claims more pixels"));
 }
 
 TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {

@@ -105,7 +105,10 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
                                 ? paletteOf(screenColors, -1)[gif->SBackGroundColor]
                                 : opaque(0);
 
-    auto rows = DecodedRows::start(stored, keep(stored), hasAlpha ? Alpha::Transparent : Alpha::Opaque);
+    const Result<QSize> kept = keep(stored);
+    if (!kept)
+        return kept.error();
+    auto rows = DecodedRows::start(stored, *kept, hasAlpha ? Alpha::Transparent : Alpha::Opaque);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;

@@ -147,7 +147,10 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
     const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     if (!Bitmap::isPossibleSize(stored))
         return Error{"The JPEG's header is damaged or claims too many pixels"};
-    const QSize kept = keep(stored).boundedTo(stored).expandedTo({1, 1});
+    const Result<QSize> wanted = keep(stored);
+    if (!wanted)
+        return wanted.error();
+    const QSize kept = wanted->boundedTo(stored).expandedTo({1, 1});
     if (info.out_color_space != JCS_CMYK)
         info.out_color_space = PIXEL_ORDER;
     info.scale_denom = reductionFor(info, kept);

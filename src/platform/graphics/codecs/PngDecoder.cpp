@@ -123,7 +123,10 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
     if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
         return Error{"The PNG's pixels are of an unknown kind"};
     const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
-    auto rows = DecodedRows::start(stored, keep(stored), alpha);
+    const Result<QSize> kept = keep(stored);
+    if (!kept)
+        return kept.error();
+    auto rows = DecodedRows::start(stored, *kept, alpha);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;

@@ -100,6 +100,9 @@ Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& kee
         return Error{"The WebP animation's first frame is damaged"};
     if (qint64{place.width()} * place.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP's first frame is too large to be reduced"};
+    const Result<QSize> kept = keep(canvas);
+    if (!kept)
+        return kept.error();
     const bool isOpaque = config.input.has_alpha == 0 && place == QRect(QPoint(), canvas);
     auto whole = Bitmap::tryAllocate(place.size(), isOpaque ? Alpha::Opaque : Alpha::Transparent);
     if (!whole)
@@ -107,7 +110,7 @@ Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& kee
     if (const auto decoded = decodeInto(fragment, config, **whole); !decoded)
         return decoded.error();
 
-    auto rows = DecodedRows::start(canvas, keep(canvas), isOpaque ? Alpha::Opaque : Alpha::Transparent);
+    auto rows = DecodedRows::start(canvas, *kept, isOpaque ? Alpha::Opaque : Alpha::Transparent);
     if (!rows)
         return rows.error();
     DecodedRows& into = **rows;
@@ -143,7 +146,10 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     if ((hasAlpha || config.input.format != LOSSY) &&
         qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP is too large to be reduced"};
-    auto picture = Bitmap::tryAllocate(keep(stored).boundedTo(stored).expandedTo({1, 1}),
+    const Result<QSize> kept = keep(stored);
+    if (!kept)
+        return kept.error();
+    auto picture = Bitmap::tryAllocate(kept->boundedTo(stored).expandedTo({1, 1}),
                                        hasAlpha ? Alpha::Transparent : Alpha::Opaque);
     if (!picture)
         return picture.error();
