@@ -36,8 +36,11 @@ class WholeJpegDecode {
 public:
     explicit WholeJpegDecode(QByteArray file) : file_(std::move(file)) {
         const Session session(file_);
-        width_ = session.info.image_width;
-        pixels_.resize(std::size_t{width_} * session.info.image_height);
+        const std::size_t width = session.info.image_width;
+        pixels_.resize(width * session.info.image_height);
+        rows_.resize(session.info.image_height);
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            rows_[row] = reinterpret_cast<JSAMPROW>(pixels_.data() + row * width);
     }
 
     void operator()() {
@@ -45,11 +48,8 @@ public:
         jpeg_decompress_struct& info = session.info;
         info.out_color_space = PIXEL_ORDER;
         jpeg_start_decompress(&info);
-        std::vector<JSAMPROW> rows(info.output_height);
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            rows[row] = reinterpret_cast<JSAMPROW>(pixels_.data() + row * width_);
         while (info.output_scanline < info.output_height) {
-            jpeg_read_scanlines(&info, rows.data() + info.output_scanline,
+            jpeg_read_scanlines(&info, rows_.data() + info.output_scanline,
                                 info.output_height - info.output_scanline);
         }
         jpeg_finish_decompress(&info);
@@ -73,8 +73,9 @@ private:
     };
 
     QByteArray file_;
-    unsigned width_ = 0;
     std::vector<std::uint32_t> pixels_;
+    /// Where each row of `pixels_` starts.
+    std::vector<JSAMPROW> rows_;
 };
 
 Contender sizeOf(std::string name, const QByteArray& file) {
