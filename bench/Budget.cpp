@@ -1,5 +1,8 @@
 #include "Budget.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace brimlux::bench {
@@ -24,6 +28,8 @@ constexpr auto PATIENCE = 5s;
 constexpr int RUNS_PER_TURN = 2;
 /// Lets the idle threads of one contender stop spinning before the next one starts.
 constexpr auto PAUSE = 2ms;
+/// Followed by a group's name, makes the program measure that group alone, as the process of a run.
+constexpr auto GROUP_OPTION = "--group";
 
 std::map<std::string, BudgetTable::Maker>& tables() {
     static std::map<std::string, BudgetTable::Maker> byGroup;
@@ -97,6 +103,86 @@ std::vector<std::string> wantedOf(const std::string& group, const std::vector<st
     return parts;
 }
 
+struct Tally {
+    int kept = 0;
+    int checked = 0;
+};
+
+/// The last line of a run, which is also how a group's process reports to the run.
+std::string tallyLine(Tally tally) {
+    return std::to_string(tally.kept) + " of " + std::to_string(tally.checked) + " budgets kept\n";
+}
+
+std::optional<Tally> tallyOf(const QByteArray& line) {
+    Tally tally;
+    if (std::sscanf(line.constData(), "%d of %d", &tally.kept, &tally.checked) != 2 ||
+        line.toStdString() != tallyLine(tally))
+        return std::nullopt;
+    return tally;
+}
+
+/// Measures the budgets of one group that `filters` name, and prints a line for each and the tally.
+bool measureGroup(const std::string& group, const std::vector<std::string>& filters) {
+    const auto table = tables().find(group);
+    const auto parts = wantedOf(group, filters);
+    Tally tally;
+    if (table != tables().end() && !parts.empty()) {
+        std::puts(group.c_str());
+        std::fflush(stdout);
+        for (const Budget& budget : table->second()) {
+            const auto isInName = [&](const auto& part) {
+                return budget.subject.name.find(part) != std::string::npos;
+            };
+            if (std::ranges::none_of(parts, isInName))
+                continue;
+            ++tally.checked;
+            tally.kept += check(budget) ? 1 : 0;
+        }
+    }
+    std::fputs(tallyLine(tally).c_str(), stdout);
+    return tally.checked > 0 && tally.kept == tally.checked;
+}
+
+/// Measures one group in a process of its own, so that its figures do not depend on what other groups have
+/// left in the heap, the caches or the thread pool. Passes its lines on as they come, and returns its tally,
+/// or nothing if it stopped before it reported one.
+std::optional<Tally> runApart(const std::string& group, const std::vector<std::string>& filters) {
+    QStringList arguments{GROUP_OPTION, QString::fromStdString(group)};
+    for (const std::string& filter : filters)
+        arguments.append(QString::fromStdString(filter));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+
+    std::optional<Tally> tally;
+    const auto passOn = [&] {
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine();
+            if (const auto counted = tallyOf(line)) {
+                tally = counted;
+            } else {
+                std::fputs(line.constData(), stdout);
+                std::fflush(stdout);
+            }
+        }
+    };
+    while (child.waitForReadyRead(-1))
+        passOn();
+    child.waitForFinished(-1);
+    passOn();
+    if (const QByteArray unfinished = child.readAll(); !unfinished.isEmpty())
+        std::printf("%s\n", unfinished.constData());
+    if (tally && child.exitStatus() == QProcess::NormalExit)
+        return tally;
+    const QString reason = child.exitStatus() == QProcess::NormalExit
+                               ? QString("exit status %1").arg(child.exitCode())
+                               : child.errorString();
+    std::printf("  %s stopped before its end: %s\n", group.c_str(), qPrintable(reason));
+    std::fflush(stdout);
+    return std::nullopt;
+}
+
 }
 
 Contender timed(std::string name, std::function<void()> work, std::function<void()> prepare) {
@@ -124,26 +210,25 @@ BudgetTable::BudgetTable(std::string group, Maker budgets) {
     tables().emplace(std::move(group), std::move(budgets));
 }
 
-bool BudgetTable::run(const std::vector<std::string>& filters) {
-    int checked = 0;
-    int kept = 0;
-    for (const auto& [group, makeBudgets] : tables()) {
-        const auto parts = wantedOf(group, filters);
-        if (parts.empty())
+bool BudgetTable::run(const std::vector<std::string>& arguments) {
+    if (arguments.size() >= 2 && arguments[0] == GROUP_OPTION)
+        return measureGroup(arguments[1], {arguments.begin() + 2, arguments.end()});
+    const std::vector<std::string>& filters = arguments;
+    Tally total;
+    bool isWhole = true;
+    for (const auto& entry : tables()) {
+        const std::string& group = entry.first;
+        if (wantedOf(group, filters).empty())
             continue;
-        std::puts(group.c_str());
-        for (const Budget& budget : makeBudgets()) {
-            const auto isInName = [&](const auto& part) {
-                return budget.subject.name.find(part) != std::string::npos;
-            };
-            if (std::ranges::none_of(parts, isInName))
-                continue;
-            ++checked;
-            kept += check(budget) ? 1 : 0;
+        if (const auto tally = runApart(group, filters)) {
+            total.kept += tally->kept;
+            total.checked += tally->checked;
+        } else {
+            isWhole = false;
         }
     }
-    std::printf("%d of %d budgets kept\n", kept, checked);
-    return checked > 0 && kept == checked;
+    std::fputs(tallyLine(total).c_str(), stdout);
+    return isWhole && total.checked > 0 && total.kept == total.checked;
 }
 
 }

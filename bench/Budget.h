@@ -41,7 +41,9 @@ public:
     BudgetTable(std::string group, Maker budgets);
 
     /// Measures the budgets that `filters` name, each as "group" or "group/part of a subject's name", or all
-    /// when there is none, and prints a line for each. Returns whether any was found and all were kept.
+    /// when there is none, and prints a line for each. Every group runs in a process of its own, which this
+    /// program is again with arguments that only this function makes. Returns whether any budget was found
+    /// and all were kept.
     static bool run(const std::vector<std::string>& filters);
 };
 
