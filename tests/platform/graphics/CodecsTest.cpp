@@ -10,7 +10,6 @@
 #include <QtEndian>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <zlib.h>
 
 namespace brimlux::kerneltest {
@@ -85,16 +84,6 @@ QByteArray flatProgressiveJpeg(int width, int height, int acScans) {
     for (int scan = 0; scan < acScans; ++scan)
         file += segment("ffda", QByteArray::fromHex("010100013f00")) + runs;
     return file + "\xFF\xD9";
-}
-
-/// The growth of the process's peak memory while `work` runs, in MiB.
-long peakGrowthOf(const std::function<void()>& work) {
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    work();
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    return (after.ru_maxrss - before.ru_maxrss) / 1024;
 }
 
 TEST(Png, IsReadBackExactlyByAnotherDecoder) {

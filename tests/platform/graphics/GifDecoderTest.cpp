@@ -3,7 +3,6 @@
 
 #include <gif_lib.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace brimlux::kerneltest {
 namespace {
@@ -137,15 +136,12 @@ TEST(GifDecoder, ShrinksAHugeFlatFrameWhileReadingItAndNeverHoldsItWhole) {
             if (y < SIDE / 2)
                 std::fill_n(row.begin(), SIDE / 2, 255);
         });
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    const auto picture = decoded(file, {.maxLongSide = 2048});
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
+    Ref<Bitmap> picture;
+    const long growth = peakGrowthOf([&] { picture = decoded(file, {.maxLongSide = 2048}); });
     EXPECT_EQ(picture->size(), QSize(2048, 2048));
     EXPECT_EQ(picture->pixel(0, 0), colourOf(255));
     EXPECT_EQ(picture->pixel(2047, 2047), colourOf(0));
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, long{SIDE} * SIDE / 1024) << "the peak grew by so many KiB";
+    EXPECT_LT(growth, (long{SIDE} * SIDE) >> 20) << "the peak grew by so many MiB";
 
     // An interlaced frame is held whole, and only up to the limit.
     constexpr int BEYOND = 6000;

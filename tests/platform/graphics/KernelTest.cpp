@@ -1,6 +1,7 @@
 #include "platform/graphics/KernelTest.h"
 
 #include <hwy/targets.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -73,6 +74,15 @@ void forEachCase(const std::function<void(const Bitmap&)>& check) {
     }
     hwy::SetSupportedTargetsForTest(0);
     run({341, 293}, Alpha::Transparent);
+}
+
+long peakGrowthOf(const std::function<void()>& work) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return (after.ru_maxrss - before.ru_maxrss) / 1024;
 }
 
 }

@@ -29,4 +29,7 @@ testing::AssertionResult matches(const Bitmap& bitmap, const std::function<Level
 /// bands, with the kernels of each instruction set that this processor has.
 void forEachCase(const std::function<void(const Bitmap& source)>& check);
 
+/// How much the process's peak memory grew while `work` ran, in MiB.
+long peakGrowthOf(const std::function<void()>& work);
+
 }

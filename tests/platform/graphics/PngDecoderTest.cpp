@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include <random>
@@ -118,16 +117,6 @@ Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
     return result ? *result : Bitmap::create({1, 1});
 }
 
-/// The growth of the process's peak memory while `work` runs, in MiB.
-long peakGrowthOf(const std::function<void()>& work) {
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    work();
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    return (after.ru_maxrss - before.ru_maxrss) / 1024;
-}
-
 /// 16 bits to 8, rounded.
 int eightBitsOf(unsigned sample) {
     return static_cast<int>((sample * 255 + 32767) / 65535);
@@ -219,7 +208,7 @@ TEST(PngDecoder, ReadsAnInterlacedFileAsItsPlainTwin) {
 
 TEST(PngDecoder, ShrinksAHugePictureWhileReadingItAndNeverHoldsItWhole) {
     constexpr int SIDE = 16'000;
-    constexpr long WHOLE_KIB = long{SIDE} * SIDE * 4 / 1024;
+    constexpr long WHOLE_MIB = (long{SIDE} * SIDE * 4) >> 20;
     // White in the top left quarter, black elsewhere.
     const QByteArray file =
         pngOfRows({SIDE, SIDE}, {PNG_COLOR_TYPE_GRAY, 1}, [](int y, std::vector<png_byte>& row) {
@@ -228,17 +217,14 @@ TEST(PngDecoder, ShrinksAHugePictureWhileReadingItAndNeverHoldsItWhole) {
                 std::fill_n(row.begin(), SIDE / 2 / 8, 0xFF);
         });
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    const auto picture = decoded(file, {.maxLongSide = 2048});
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
+    Ref<Bitmap> picture;
+    const long growth = peakGrowthOf([&] { picture = decoded(file, {.maxLongSide = 2048}); });
     EXPECT_EQ(picture->size(), QSize(2048, 2048));
     EXPECT_EQ(picture->pixel(0, 0), 0xFFFFFFFF);
     EXPECT_EQ(picture->pixel(1023, 1023), 0xFFFFFFFF);
     EXPECT_EQ(picture->pixel(1024, 1023), 0xFF000000);
     EXPECT_EQ(picture->pixel(2047, 2047), 0xFF000000);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, WHOLE_KIB / 4) << "the peak grew by so many KiB";
+    EXPECT_LT(growth, WHOLE_MIB / 4) << "the peak grew by so many MiB";
 }
 
 TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {

@@ -3,7 +3,6 @@
 #include "platform/graphics/Resample.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -155,12 +154,10 @@ TEST(WebpDecoder, HoldsALosslessPictureWholeOnlyWithinTheLimit) {
     EXPECT_EQ(within->size(), QSize(2048, 2048));
     EXPECT_EQ(within->pixel(2047, 2047), 0xFF808080);
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    EXPECT_FALSE(decodePicture(flatLossless({16383, 16383}, 0x80), {.maxLongSide = 2048}));
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "the peak grew by so many KiB";
+    const long growth = peakGrowthOf([] {
+        EXPECT_FALSE(decodePicture(flatLossless({16383, 16383}, 0x80), {.maxLongSide = 2048}));
+    });
+    EXPECT_LT(growth, 16) << "the peak grew by so many MiB";
 }
 
 TEST(WebpDecoder, PlacesTheFirstFrameOfAnAnimationOnAClearCanvas) {
