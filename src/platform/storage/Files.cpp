@@ -77,8 +77,11 @@ Result<QByteArray> readFile(const QString& path, qint64 maxBytes) {
         return Error{"Cannot open " + path};
     if (file.size() > maxBytes)
         return Error{path + " is too large"};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
+    // As many bytes as the file holds, asked for at once: reading to its end would double the buffer on the
+    // way, and hold twice a photograph's file while it is decoded.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read != bytes.size() || file.error() != QFile::NoError)
         return Error{QString("Cannot read %1: %2").arg(path, file.errorString())};
     return bytes;
 }
