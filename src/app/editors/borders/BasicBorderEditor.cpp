@@ -62,7 +62,8 @@ void BasicBorderEditor::updateControlsLayout() {
         colorButton_->setSize(slider_->width(), std::round(BUTTON_HEIGHT_BY_SLIDER * slider_->height()));
         centerIn(*colorButton_, placedBounds(*slider_).translated(half, 0));
     } else if (colorButton_) {
-        colorButton_->setGeometry(std::round(half / 2), 0, half, std::round(BUTTON_HEIGHT * DeviceUtils::hitSize()));
+        colorButton_->setGeometry(std::round(half / 2), 0, half,
+                                  std::round(BUTTON_HEIGHT * DeviceUtils::hitSize()));
     }
 }
 
