@@ -7,10 +7,6 @@
 namespace brimlux::app {
 namespace {
 
-// The largest shares of a tile that a drawing takes.
-constexpr double ICON_WIDTH = 0.9;
-constexpr double ICON_HEIGHT = 0.75;
-
 std::vector<Ref<Node>> drawingsOf(const assets::Sheet& sheet) {
     const auto clips = sheet.load();
     return {clips.begin(), clips.end()};
@@ -20,14 +16,6 @@ std::vector<Ref<Node>> drawingsOf(const assets::Sheet& sheet) {
 
 SheetPicker::SheetPicker(assets::Sheet sheet, int columns)
     : TileDialog(drawingsOf(sheet), columns), sheet_(sheet) {}
-
-void SheetPicker::createChildren() {
-    TileDialog::createChildren();
-    for (const Ref<LabelButton>& tile : tileList()) {
-        const QSizeF drawing = tile->icon()->bounds().size();
-        tile->setIconScale(drawing.scaled(ICON_WIDTH, ICON_HEIGHT, Qt::KeepAspectRatio).height());
-    }
-}
 
 void SheetPicker::show(double width, double height) {
     setSize(width, height);

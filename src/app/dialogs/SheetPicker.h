@@ -17,7 +17,6 @@ public:
     Signal<const Ref<Node>&> picked;
 
 private:
-    void createChildren() override;
     void onButtonClicked(const ButtonEvent& event) override;
 
     assets::Sheet sheet_;

@@ -92,10 +92,14 @@ void EditorControls::layOutRows(double width) {
 }
 
 void EditorControls::setSpans(std::initializer_list<Span> spans) {
-    for (std::size_t index = 0; const auto& [x, width] : spans) {
+    setShares(1, {spans.begin(), spans.size()});
+}
+
+void EditorControls::setShares(double width, std::span<const Span> shares) {
+    for (std::size_t index = 0; const auto& [x, share] : shares) {
         Node& control = *children().at(index++);
-        control.setX(std::round(x));
-        control.setWidth(std::round(width));
+        control.setX(std::round(x * width));
+        control.setWidth(std::round(share * width));
     }
 }
 

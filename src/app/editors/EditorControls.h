@@ -3,7 +3,9 @@
 #include "app/components/buttons/OptionChooser.h"
 #include "lib/components/Slider.h"
 
+#include <array>
 #include <functional>
+#include <span>
 
 namespace brimlux::inline lib {
 class CheckBoxButton;
@@ -42,6 +44,11 @@ public:
     };
     /// Gives the controls, in the order they were added, these places across the rows that `layOutRows` made.
     void setSpans(std::initializer_list<Span> spans);
+    /// The same, with the spans given in shares of `width`.
+    void setShares(double width, std::span<const Span> shares);
+
+    /// Two sliders in one row: the first keeps a margin on its left, the second starts at the middle.
+    static constexpr std::array<Span, 2> SLIDER_PAIR{{{0.025, 0.45}, {0.5, 0.45}}};
 
     /// Makes the choosers' dialogs nearly as tall as the screen.
     void sizeDialogs(double screenHeight);

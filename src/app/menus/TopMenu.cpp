@@ -17,6 +17,8 @@ namespace {
 constexpr int DIVIDER_HEIGHT = 2;
 // Of the bar's height.
 constexpr double ICON_SHARE = 0.75;
+// The logo sits this far below the middle of the bar, in pixels.
+constexpr double LOGO_DROP = 5;
 // In sides of the button itself.
 constexpr double CLOSE_INSET = 1.25;
 constexpr double COMPARE_MARGIN = 0.1;
@@ -140,7 +142,7 @@ void TopMenu::updateLayout() {
     redoButton_->setGeometry(side, 0, side, face().height());
 
     logoView_->scaleToHeight(iconHeight);
-    centerIn(*logoView_, face());
+    centerIn(*logoView_, {0, LOGO_DROP, viewWidth(), side});
 
     closeButton_->scaleToHeight(iconHeight);
     closeButton_->setPosition(std::floor(viewWidth() - CLOSE_INSET * closeButton_->width()),

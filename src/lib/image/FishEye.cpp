@@ -7,8 +7,8 @@ namespace brimlux::inline lib {
 namespace {
 
 constexpr Rgb NO_SHIFT = 0x808080;
-/// At this the centre is magnified about threefold; it folds from 0.46.
-constexpr double MAX_POWER_PER_DIAMETER = 0.3;
+/// Just short of 0.46, from which the lens art folds the picture over at its centre.
+constexpr double MAX_POWER_PER_DIAMETER = 0.45;
 
 }
 

@@ -82,6 +82,14 @@ TEST(FishEyeTest, MagnifiesAboutItsCentreWithoutFoldingAndLeavesTheRestAlone) {
         for (int x = 1; x < 256; ++x)
             ASSERT_GE(columnAt(x), columnAt(x - 1)) << "folded at " << x << " under " << diameter;
     }
+
+    // Only a power that would fold the picture is held down.
+    const auto lensed = [&](double power) {
+        const auto picture = coordinates();
+        applyFishEye(*picture, *art, {{128.5, 100.5}, 200, power});
+        return picture->image();
+    };
+    EXPECT_NE(lensed(75), lensed(65));
 }
 
 TEST(SharpnessTest, StrengthFollowsThePreviewsPixelsAndOnlyTheResultIsSharpenedMore) {

@@ -26,6 +26,8 @@ constexpr double HEADER_SHARE = 0.15;
 constexpr double CONTENT_SHARE = 0.95;
 constexpr double PORTRAIT_PICTURE_SHARE = 0.75;
 constexpr double TEXT_LEFT = 15;
+// How far the message's top stands above the picture's, beside it.
+constexpr double TEXT_RISE = 5;
 constexpr double CORNER_OVERLAP = 5;
 
 Ref<Bitmap> topLeftPixelOf(const Node& node) {
@@ -131,21 +133,19 @@ void ShareDialog::layOutMessage(const QRectF& area) {
     if (area.width() > viewHeight()) {
         const double width = std::floor(area.width() / 2);
         picture = {area.right() - PADDING - width, std::floor(area.center().y() - height / 2), width, height};
-        text = {QPointF(TEXT_LEFT, picture.top()),
-                QPointF(picture.left() - PADDING, area.bottom() - PADDING)};
+        text = {TEXT_LEFT, picture.top() - TEXT_RISE, picture.left() - PADDING - TEXT_LEFT,
+                area.height() - 2 * PADDING};
     } else {
         picture = {PADDING, area.top() + PADDING, area.width() - 2 * PADDING,
                    std::floor(PORTRAIT_PICTURE_SHARE * height)};
-        text = {QPointF(TEXT_LEFT, picture.bottom() + PADDING),
-                QPointF(picture.right(), area.bottom() - PADDING)};
+        text = {TEXT_LEFT, picture.bottom() + PADDING, picture.width(), height - picture.height()};
     }
+    // Lines under the button row could not be read.
+    text.setBottom(std::min(text.bottom(), area.bottom()));
     image_->setSize(picture.width(), picture.height());
     image_->setPosition(picture.topLeft());
     imageBorder_->setGeometry(picture.x(), picture.y(), picture.width(), picture.height());
-    // Whole lines, so that a message that scrolls shows none cut in half.
-    const double lineHeight = textField_->textHeight() / textField_->numLines();
-    const double numLines = std::max(std::floor(text.height() / lineHeight), 1.0);
-    textField_->setGeometry(text.x(), text.y(), text.width(), numLines * lineHeight);
+    textField_->setGeometry(text.x(), text.y(), text.width(), text.height());
     placeTextCorner();
 }
 

@@ -17,6 +17,11 @@ void BrightnessEditor::createChildren() {
     controlsLayer().addSlider("Contrast", 0.5, [this](double position) { contrast_ = 2 * position - 1; });
 }
 
+void BrightnessEditor::updateControlsLayout() {
+    AbstractEditor::updateControlsLayout();
+    controlsLayer().setShares(viewWidth(), EditorControls::SLIDER_PAIR);
+}
+
 void BrightnessEditor::render(Bitmap& target, const Bitmap& source) {
     geom::ColorMatrix matrix;
     matrix.adjustBrightness(brightness_).adjustContrast(contrast_);

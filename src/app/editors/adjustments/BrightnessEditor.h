@@ -11,6 +11,7 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     void render(Bitmap& target, const Bitmap& source) override;
 
     /// In levels. The middle of its slider brightens a little, but only once the slider has been moved.

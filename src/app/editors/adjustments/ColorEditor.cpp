@@ -9,6 +9,11 @@ void ColorEditor::createChildren() {
     controlsLayer().addSlider("Hue", 0.5, [this](double position) { hue_ = std::lerp(-180, 180, position); });
 }
 
+void ColorEditor::updateControlsLayout() {
+    AbstractEditor::updateControlsLayout();
+    controlsLayer().setShares(viewWidth(), EditorControls::SLIDER_PAIR);
+}
+
 void ColorEditor::render(Bitmap& target, const Bitmap& source) {
     applyColorMatrix(target, source,
                      geom::ColorMatrix().adjustSaturation(saturation_).adjustHue(hue_).filter());

@@ -28,8 +28,10 @@ constexpr SoftFrame SOFT_FRAMES[]{
      }},
 };
 
-/// In finger units.
+/// In finger units, where the button stands alone.
 constexpr double BUTTON_HEIGHT = 0.75;
+/// In heights of the slider, where the button stands beside one.
+constexpr double BUTTON_HEIGHT_BY_SLIDER = 0.65;
 // Shares of the picture.
 constexpr double CAPTION_WIDTH = 0.9;
 constexpr double CAPTION_TOP = 0.78;
@@ -55,13 +57,13 @@ void BasicBorderEditor::createChildren() {
 
 void BasicBorderEditor::updateControlsLayout() {
     const double half = std::round(viewWidth() / 2);
-    const double buttonHeight = std::round(BUTTON_HEIGHT * DeviceUtils::hitSize());
     if (slider_) {
         slider_->setGeometry(padding(), 0, half - 2 * padding(), slider_->height());
-        colorButton_->setSize(slider_->width(), buttonHeight);
+        colorButton_->setSize(slider_->width(), std::round(BUTTON_HEIGHT_BY_SLIDER * slider_->height()));
         centerIn(*colorButton_, placedBounds(*slider_).translated(half, 0));
     } else if (colorButton_) {
-        colorButton_->setGeometry(std::round(half / 2), 0, half, buttonHeight);
+        colorButton_->setGeometry(std::round(half / 2), 0, half,
+                                  std::round(BUTTON_HEIGHT * DeviceUtils::hitSize()));
     }
 }
 

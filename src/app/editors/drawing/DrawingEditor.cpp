@@ -38,8 +38,6 @@ void DrawingEditor::createChildren() {
     controlsLayer().addSlider("Brush Size", INITIAL_SIZE,
                               [this](double position) { setBrushSize(position); });
 
-    // Nothing is rendered into the preview, so it can be as sharp as the lines over it.
-    setEditingDownscale(1);
     // The pad does not follow the picture.
     imageView().setPanEnabled(false);
     imageView().setZoomEnabled(false);

@@ -18,6 +18,8 @@ constexpr double SMALLEST_DISC = 0.25;
 constexpr double LARGEST_DISC = 1.5;
 /// As a share of the picture's longer side.
 constexpr double MAX_BLUR = 0.02;
+// Shares of the width.
+constexpr std::array<EditorControls::Span, 3> SLIDERS{{{0.025, 1.0 / 3 - 0.05}, {0.33, 0.28}, {0.65, 0.3}}};
 
 }
 
@@ -33,6 +35,11 @@ void FocusEditor::createChildren() {
     circleMarker_->setPointerEnabled(false);
     circleMarker_->setAlpha(0);
     markDirty();
+}
+
+void FocusEditor::updateControlsLayout() {
+    AbstractEditor::updateControlsLayout();
+    controlsLayer().setShares(viewWidth(), SLIDERS);
 }
 
 void FocusEditor::init() {

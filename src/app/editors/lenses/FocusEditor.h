@@ -12,6 +12,7 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     void init() override;
     void render(Bitmap& target, const Bitmap& source) override;
     void applyChanges() override;

@@ -18,6 +18,8 @@ constexpr double PORTRAIT_WIDTH_SHARE = 0.95;
 constexpr double TABLET_HEIGHT_SHARE = 0.8;
 // In stage heights. The empty foot of the panel may hang over the screen's edge.
 constexpr double LOWEST_BOTTOM = 1.05;
+// The panel is centred as if it were this share of its width, which puts it a little right of the middle.
+constexpr double CENTRED_WIDTH_SHARE = 0.965;
 
 constexpr double DIM_ALPHA = 0.35;
 constexpr double VEIL_ALPHA = 0.5;
@@ -67,7 +69,8 @@ void SettingsDropDown::open(const QRectF& barFace, double barHeight, const QRect
         panel_ = make<SettingsPanel>();
     panel_->setScale(panelScale(stage, barHeight));
     panel_->setSize(PANEL_SIZE.width(), PANEL_SIZE.height());
-    panel_->setPosition(std::trunc((barFace.width() - panel_->width()) / 2), -panel_->height());
+    panel_->setPosition(std::trunc((barFace.width() - CENTRED_WIDTH_SHARE * panel_->width()) / 2),
+                        -panel_->height());
     panel_->setPointerEnabled(false);
     addChild(panel_);
     slide_ = tween(*panel_, {.y = barHeight - 1}, {TweenConstants::NORMAL}).onComplete(*this, [this] {
