@@ -23,8 +23,9 @@ void PromptForReviewCommand::execute() {
         return;
 
     detain();
-    const auto dialog = make<TitleDialog>(DIALOG_SHARE * DeviceUtils::dialogWidth(),
-                                          DIALOG_SHARE * DeviceUtils::dialogHeight(), "Enjoying the app?",
+    const auto dialog = make<TitleDialog>(std::trunc(DIALOG_SHARE * DeviceUtils::dialogWidth()),
+                                          std::trunc(DIALOG_SHARE * DeviceUtils::dialogHeight()),
+                                          "Enjoying the app?",
                                           "Would you like to rate us 5 stars?");
     dialog->setButtons({Strings::CANCEL, Strings::OK});
     dialog->buttonClicked.connect(*this, [this](const ButtonEvent& answer) {

@@ -37,9 +37,11 @@ void ShowVersionDialogCommand::execute() {
     size *= DeviceUtils::isTablet() ? TABLET_SCALE : 1;
     const QString message =
         "  *  " + lines.join("\n  *  ") + "\n\nEnjoy Brimlux and please tell your friends :) ";
-    const auto dialog = make<VersionDialog>(size.width(), size.height(), "Check out what's new in 3.1.1!",
-                                            message, FONT_SCALE * DeviceUtils::fontSize());
-    dialog->setButtonHeight(BUTTON_SCALE * dialog->buttonHeight());
+    // Whole pixels, so that the text and the buttons sit on the pixel grid.
+    const auto dialog =
+        make<VersionDialog>(std::trunc(size.width()), std::trunc(size.height()), "Check out what's new in 3.1.1!",
+                            message, std::trunc(FONT_SCALE * DeviceUtils::fontSize()));
+    dialog->setButtonHeight(std::trunc(BUTTON_SCALE * dialog->buttonHeight()));
     dialog->setButtons({Strings::OK});
     dialog->buttonClicked.connect(*dialog, [] { DialogManager::removeDialogs(); });
     DialogManager::addDialog(dialog, {.lockModal = true});

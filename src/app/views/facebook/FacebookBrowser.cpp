@@ -115,7 +115,8 @@ void FacebookBrowser::updateLayout() {
     const double overhang = icon * ICON_OVERHANG;
     closeButton_->setGeometry(panel.right() + overhang - icon, panel.y() - overhang, icon, icon);
     backButton_->setGeometry(panel.x() - overhang, panel.y() - overhang, icon, icon);
-    *viewPort_ = panel.adjusted(0, std::ceil(icon - overhang), 0, 0);
+    // The icons make a group one icon high, whose lower half lies over the panel.
+    *viewPort_ = panel.adjusted(0, icon / 2, 0, 0);
 
     for (const Ref<FacebookGrid>& grid : {albums_, photos_}) {
         grid->setTileSide(tileSide());

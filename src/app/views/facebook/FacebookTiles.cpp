@@ -21,7 +21,7 @@ constexpr double STRIP_ALPHA = 0.75;
 constexpr double STRIP_FONT_SIZES = 2;
 constexpr double NAME_FONT_SHARE = 0.75;
 constexpr double NAME_LEFT_SHARE = 0.03;
-constexpr double NAME_WIDTH_SHARE = 0.94;
+constexpr double NAME_WIDTH_SHARE = 0.96;
 
 /// On one line, and never cut inside a character.
 QString shortened(const QString& name) {
@@ -37,7 +37,12 @@ void FacebookTile::build() {
     contents_->setAlpha(0);
     square_ = contents_->add<BitmapNode>(SharedBitmaps::strokeColor());
     image_ = contents_->add<Image>();
-    image_->complete.connect(*this, [this] { contents_->setCached(true); });
+    image_->complete.connect(*this, [this] {
+        if (flattenDelay_ == Duration{})
+            contents_->setCached(true);
+        else
+            after(flattenDelay_, *this, [this] { contents_->setCached(true); });
+    });
     after(delay_, *this, &FacebookTile::appear);
 }
 

@@ -24,8 +24,9 @@ public:
     void updateLayout() override;
 
 protected:
-    FacebookTile(QString id, QString imageUrl, Duration delay)
-        : id_(std::move(id)), imageUrl_(std::move(imageUrl)), delay_(delay) {}
+    /// `flattenDelay` is how long after its picture has come the tile is drawn into one bitmap.
+    FacebookTile(QString id, QString imageUrl, Duration delay, Duration flattenDelay)
+        : id_(std::move(id)), imageUrl_(std::move(imageUrl)), delay_(delay), flattenDelay_(flattenDelay) {}
 
     void build() override;
     void loadImage();
@@ -38,6 +39,7 @@ private:
     QString id_;
     QString imageUrl_;
     Duration delay_;
+    Duration flattenDelay_;
     Ref<Container> contents_;
     Ref<Node> square_;
     Ref<Image> image_;
@@ -47,11 +49,13 @@ private:
 class AlbumImage final : public FacebookTile {
 public:
     explicit AlbumImage(const FacebookAlbumData& album, Duration loadDelay = {})
-        : FacebookTile(album.id, album.imageUrl, loadDelay), name_(album.name) {}
+        : FacebookTile(album.id, album.imageUrl, loadDelay, FLATTEN_DELAY), name_(album.name) {}
 
     void updateLayout() override;
 
 private:
+    static constexpr Duration FLATTEN_DELAY = 1000ms;
+
     void build() override;
 
     QString name_;
@@ -63,7 +67,7 @@ private:
 class FacebookImage final : public FacebookTile {
 public:
     explicit FacebookImage(const FacebookPhotoData& photo, Duration loadDelay = {})
-        : FacebookTile(photo.id, photo.imageUrl, loadDelay) {}
+        : FacebookTile(photo.id, photo.imageUrl, loadDelay, {}) {}
 
     void updateLayout() override;
 

@@ -11,6 +11,8 @@ namespace brimlux::inline lib {
 namespace {
 
 constexpr double LABEL_INSET = 20;
+// How much of the label's height lies above the middle of the row.
+constexpr double LABEL_RISE = 0.85;
 constexpr double BOX_INSET = 40;
 // In a narrow button the box moves this close to the edge before the label has to shrink.
 constexpr double MIN_BOX_INSET = 10;
@@ -49,6 +51,7 @@ void CheckBoxButton::layOutContent() {
     checkMark_->scaleToWidth(side);
     checkMark_->setPosition(corner + MARK_OFFSET);
     placeLabel(LABEL_INSET, corner.x() - DeviceUtils::paddingSmall());
+    labelText().setY(std::floor(viewHeight() / 2 - LABEL_RISE * labelText().textHeight()));
 }
 
 }
