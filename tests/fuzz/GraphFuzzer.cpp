@@ -18,6 +18,10 @@ void checkThumbnail(const QString& address) {
 
 }
 
+// A parsed answer, the lists made of it and the address read from it are a few copies of its text, at two
+// bytes a character.
+const Allowance ALLOWANCE{.perInputByte = 64, .besides = 64 << 10};
+
 void consume(const QByteArray& input) {
     using namespace app::FacebookGraph;
 
