@@ -18,6 +18,11 @@ void checkThumbnail(const QString& address) {
 
 }
 
+// A parsed answer, the lists made of it and the address read from it are a few copies of its text, at two
+// bytes a character. Qt's parser also holds some 128 bytes for each array or object open around the one
+// that it reads, and refuses an answer nested more than 1024 deep.
+const Allowance ALLOWANCE{.perInputByte = 64, .besides = (64 << 10) + 1024 * 128};
+
 void consume(const QByteArray& input) {
     using namespace app::FacebookGraph;
 

@@ -1,6 +1,7 @@
 // Any bytes as a picture file, opened as a photograph is: every format that decodePicture reads, one program
-// for the seeds of each. Whatever size a file claims is tried: the decoders' own limits keep each input
-// within the run's memory limit, which scripts/fuzz sets at their bound.
+// for the seeds of each. A picture is refused beyond a small number of pixels before any is read, as a
+// server's thumbnail is, and kept smaller still: so each input takes a few milliseconds, and the reductions
+// of every decoder are explored in place of sizes that only the tests can afford to read.
 
 #include "Fuzzer.h"
 #include "platform/graphics/Codecs.h"
@@ -10,7 +11,8 @@
 namespace brimlux::fuzz {
 namespace {
 
-constexpr int MAX_LONG_SIDE = 2048;
+constexpr int MAX_LONG_SIDE = 48;
+constexpr qint64 MAX_PIXELS = qint64{1} << 18;
 
 bool isPremultiplied(std::uint32_t pixel) {
     const auto alpha = pixel >> 24;
@@ -19,6 +21,9 @@ bool isPremultiplied(std::uint32_t pixel) {
 
 }
 
+// A decoder may hold a few bytes of every pixel at once, and libjpeg and libwebp some tables besides.
+const Allowance ALLOWANCE{.perInputByte = 64, .besides = 16 * MAX_PIXELS + (std::int64_t{4} << 20)};
+
 void consume(const QByteArray& input) {
     // For the plugins that read GIF and WebP.
     static int argc = 1;
@@ -26,7 +31,8 @@ void consume(const QByteArray& input) {
     static char* argv[] = {name, nullptr};
     static const QCoreApplication APPLICATION(argc, argv);
 
-    const Result<Ref<Bitmap>> picture = decodePicture(input, {.maxLongSide = MAX_LONG_SIDE});
+    const Result<Ref<Bitmap>> picture =
+        decodePicture(input, {.maxLongSide = MAX_LONG_SIDE, .maxPixels = MAX_PIXELS});
     if (!picture)
         return;
     const Bitmap& bitmap = **picture;

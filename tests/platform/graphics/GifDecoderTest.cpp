@@ -73,6 +73,16 @@ QByteArray gifOf(const GifKind& kind) {
     });
 }
 
+/// Where each block of the first frame's pixels starts in a file of `gifOf` that has a global palette.
+std::vector<qsizetype> pixelBlocksOf(const QByteArray& file) {
+    constexpr qsizetype HEADER = 13, PALETTE = 3 * 256, CONTROL = 8, DESCRIPTOR = 10, CODE_SIZE = 1;
+    qsizetype at = HEADER + PALETTE + (file[HEADER + PALETTE] == '!' ? CONTROL : 0) + DESCRIPTOR + CODE_SIZE;
+    std::vector<qsizetype> starts;
+    for (; at < file.size() && file[at] != 0; at += 1 + static_cast<std::uint8_t>(file[at]))
+        starts.push_back(at);
+    return starts;
+}
+
 Argb colourOf(int index) {
     return packArgb(255, index, 255 - index, 3 * index % 256);
 }
@@ -96,12 +106,17 @@ TEST(GifDecoder, PlacesTheFirstFrameOnItsScreenInItsColours) {
         {"offset and transparent", {{40, 30}, {9, 5, 23, 17}, false, 20, false, 77}},
         {"beyond its screen", {{20, 10}, {9, 5, 23, 17}}},
         {"interlaced", {{40, 30}, {9, 5, 23, 17}, true}},
+        {"off the origin of an empty screen", {{0, 0}, {10, 2, 5, 5}}},
+        {"interlaced on an empty screen", {{0, 0}, {3, 7, 6, 11}, true}},
+        {"wider than its screen", {{8, 40}, {2, 1, 30, 4}, false, 20}},
+        {"far along a short screen", {{16, 4}, {65'000, 3, 7, 2}}},
     };
     for (const Case& test : cases) {
         const GifKind& kind = test.kind;
         const auto picture = decoded(gifOf(kind));
-        const QRect screen = QRect(QPoint(), kind.screen).united(kind.frame);
-        ASSERT_EQ(picture->size(), screen.size()) << test.name;
+        const QSize screen(std::max(kind.screen.width(), kind.frame.right() + 1),
+                           std::max(kind.screen.height(), kind.frame.bottom() + 1));
+        ASSERT_EQ(picture->size(), screen) << test.name;
         EXPECT_EQ(picture->isOpaque(), kind.transparent == NO_TRANSPARENT_COLOR) << test.name;
         const Argb background = picture->isOpaque() ? colourOf(kind.background) : TRANSPARENT;
         EXPECT_TRUE(matches(*picture, [&](int x, int y) {
@@ -155,8 +170,24 @@ TEST(GifDecoder, RefusesCutAndDamagedFrames) {
     const QByteArray file = gifOf({{40, 30}, {0, 0, 40, 30}});
     for (const int percent : {2, 30, 70, 95})
         EXPECT_FALSE(decodePicture(file.first(file.size() * percent / 100))) << percent;
-    EXPECT_TRUE(decodePicture(file.chopped(1))) << "the trailer alone is missing";
     EXPECT_FALSE(decodePicture(gifOf({{40, 30}, {0, 0, 0, 0}}))) << "an empty frame";
+}
+
+TEST(GifDecoder, OpensAFileCutJustAfterItsLastPixelWithNothingLost) {
+    for (const bool isInterlaced : {false, true}) {
+        const QByteArray file = gifOf({{70, 50}, {3, 2, 61, 45}, isInterlaced, 20});
+        const auto whole = decoded(file);
+        // The file ends with the empty block that closes the pixels, then the trailer.
+        ASSERT_TRUE(file.endsWith(QByteArray("\0;", 2)));
+        for (const int cut : {1, 2}) {
+            const auto picture = decoded(file.chopped(cut));
+            EXPECT_TRUE(std::ranges::equal(picture->pixels(), whole->pixels())) << isInterlaced << cut;
+        }
+        // A file cut between two blocks of pixels still lacks some of them.
+        const qsizetype lastBlock = pixelBlocksOf(file).back();
+        EXPECT_FALSE(decodePicture(file.first(lastBlock))) << isInterlaced;
+        EXPECT_FALSE(decodePicture(file.first(lastBlock + 1))) << isInterlaced;
+    }
 }
 
 }

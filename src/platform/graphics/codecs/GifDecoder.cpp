@@ -5,12 +5,12 @@
 #include <gif_lib.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace brimlux::inline platform {
 namespace {
 
-constexpr int GRAPHICS_CONTROL = 0xF9;
 /// The rows of an interlaced frame come in four passes: every eighth from the top, every eighth from the
 /// fifth, every fourth from the third, then the odd ones.
 constexpr std::array<std::pair<int, int>, 4> INTERLACED_PASSES{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
@@ -25,10 +25,20 @@ using GifFile = std::unique_ptr<GifFileType, Closer>;
 /// The bytes that giflib has not read yet.
 struct Source {
     QByteArrayView rest;
+    /// Whether the end of the file has stood in for a block's terminator.
+    bool hasEnded = false;
 };
 
+/// A file that ends where giflib looks for the length of a block reads once as if it went on with the empty
+/// block that ends a run: so a frame whose pixels are all in opens though its terminator and trailer were
+/// cut. A frame cut short still fails, as its decoder finds no pixels in that block.
 int readFrom(GifFileType* gif, GifByteType* to, int count) {
     auto& source = *static_cast<Source*>(gif->UserData);
+    if (source.rest.isEmpty() && count == 1 && !source.hasEnded) {
+        source.hasEnded = true;
+        *to = 0;
+        return 1;
+    }
     const auto taken = std::min<qsizetype>(count, source.rest.size());
     std::copy_n(source.rest.data(), taken, to);
     source.rest = source.rest.sliced(taken);
@@ -68,7 +78,7 @@ Result<int> readToFrame(GifFileType& gif) {
         if (DGifGetExtension(&gif, &code, &block) == GIF_ERROR)
             return failure(gif);
         GraphicsControlBlock control{};
-        if (code == GRAPHICS_CONTROL && block != nullptr &&
+        if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr &&
             DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
             transparent = control.TransparentColor;
         while (block != nullptr) {
@@ -77,6 +87,19 @@ Result<int> readToFrame(GifFileType& gif) {
         }
     }
     return failure(gif);
+}
+
+/// The logical screen grown to hold the whole of the frame, which some files place partly or wholly off
+/// the screen that they declare, even one of no pixels: the rows are written at the frame's offset, so the
+/// canvas reaches at least to the frame's far edges.
+Result<QSize> screenHolding(const GifImageDesc& frame, QSize declared) {
+    const qint64 right = qint64{frame.Left} + frame.Width;
+    const qint64 bottom = qint64{frame.Top} + frame.Height;
+    constexpr qint64 MOST = std::numeric_limits<int>::max();
+    if (frame.Left < 0 || frame.Top < 0 || right > MOST || bottom > MOST)
+        return Error{"The GIF's frame is placed outside any picture"};
+    return QSize(static_cast<int>(std::max<qint64>(right, declared.width())),
+                 static_cast<int>(std::max<qint64>(bottom, declared.height())));
 }
 
 }
@@ -92,11 +115,13 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
         return transparent.error();
 
     const GifImageDesc& frame = gif->Image;
-    const QRect place(frame.Left, frame.Top, frame.Width, frame.Height);
-    if (place.isEmpty())
+    if (frame.Width <= 0 || frame.Height <= 0)
         return Error{"The GIF's frame is empty"};
-    // Some files place their frame partly off the screen that they declare; it is shown whole.
-    const QSize stored = QRect(0, 0, gif->SWidth, gif->SHeight).united(place).size();
+    const Result<QSize> screen = screenHolding(frame, QSize(gif->SWidth, gif->SHeight));
+    if (!screen)
+        return screen.error();
+    const QSize stored = *screen;
+    const QRect place(frame.Left, frame.Top, frame.Width, frame.Height);
     const Palette palette = paletteOf(frame.ColorMap ? frame.ColorMap : gif->SColorMap, *transparent);
     const bool hasAlpha = *transparent != NO_TRANSPARENT_COLOR;
     const ColorMapObject* screenColors = gif->SColorMap;
