@@ -489,8 +489,9 @@ TEST_F(Layers, EveryCategoryOffersItsSheetAndAPickBecomesALayer) {
         const auto dialog = std::dynamic_pointer_cast<TileDialog>(DialogManager::currentDialog());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(std::ssize(dialog->tileList()), category.sheet.paths().size());
-        EXPECT_EQ(dialog->tileList()[category.columns - 1]->y(), 0);
-        EXPECT_GT(dialog->tileList()[category.columns]->y(), 0);
+        const double firstRow = dialog->tileList().front()->y();
+        EXPECT_EQ(dialog->tileList()[category.columns - 1]->y(), firstRow);
+        EXPECT_GT(dialog->tileList()[category.columns]->y(), firstRow);
         run("tap Cancel\nabsent Discard");
     };
 
