@@ -263,13 +263,14 @@ TEST_F(Layers, HandlesFadeWhenLeftAloneAndATapTogglesThem) {
     EXPECT_EQ(handles.alpha(), 0);
 }
 
-TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside) {
+TEST_F(Layers, TheFontAndBrushListsKeepWithinARowOfTheSizeThatTheirEditorsAskAndScrollInside) {
     const auto expectList = [this](double shareOfEditor, QSizeF largest) {
         const AbstractEditor& editor = *model().currentEditor();
         const QSizeF limit = (editor.viewRect().size() * shareOfEditor).boundedTo(largest);
         const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         EXPECT_LE(list.viewWidth(), std::trunc(limit.width()));
-        EXPECT_LE(list.viewHeight(), std::trunc(limit.height()));
+        EXPECT_LE(list.viewHeight(), std::trunc(limit.height()) + DeviceUtils::hitSize());
+        EXPECT_LE(list.viewHeight(), Stage::current().stageHeight());
         EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(list.optionsMenu()));
     };
     // The iPad's fingers are so large that the font list's limit leaves it less than two rows.
