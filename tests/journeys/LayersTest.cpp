@@ -332,6 +332,31 @@ TEST_F(Layers, LongCaptionsKeepEveryLineInsideTheirOutlinesOnTheirHalvesOfThePic
     }
 }
 
+TEST_F(Layers, ATapBetweenOrAroundTheBubblesTakesTheNearest) {
+    for (const char* device : {"small-phone", "phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        start(device);
+        open(*photograph());
+        run("tap Extras");
+        struct Case {
+            double across;
+            double down;
+            std::size_t bubble;
+        };
+        // In shares of the way from the first tile's left edge to the second's, and of the first's height.
+        for (const Case& each : {Case{-0.04, 0.5, 0}, {0.92, 0.5, 0}, {0.98, 0.1, 1}, {1.5, -0.015, 1}}) {
+            run("tap Speech");
+            const auto dialog = std::dynamic_pointer_cast<TileDialog>(DialogManager::currentDialog());
+            ASSERT_TRUE(dialog);
+            const QRectF first = screen::areaOf(*dialog->tileList()[0]);
+            const double pitch = screen::areaOf(*dialog->tileList()[1]).left() - first.left();
+            rig().hand().tap(first.topLeft() + QPointF(each.across * pitch, each.down * first.height()));
+            EXPECT_EQ(dialog->currentIndex(), each.bubble) << each.across << ", " << each.down;
+            run("wait 2500\ntap Discard");
+        }
+    }
+}
+
 TEST_F(Layers, ALongTextInABubbleKeepsEveryLineInsideItsTextArea) {
     for (const char* device : LONG_TEXT_DEVICES) {
         SCOPED_TRACE(device);
