@@ -101,6 +101,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothServices, FacebookTest, testing::Values("phone", "desktop"),
                          [](const auto& device) { return std::string(device.param); });
 
+TEST_P(FacebookTest, ATapInTheMarginAroundTheTilesOpensTheNearest) {
+    rig().launch();
+    run(BROWSE + "expect Summer");
+    const QRectF summer = tools::screen::areaOf(*tools::screen::nodeNamed("album1"));
+    rig().hand().tap(summer.topLeft() - QPointF(8, 8));
+    run("wait 1000");
+    EXPECT_THAT(facebook.requestsFor("/v2/a1/photos"), testing::SizeIs(1));
+}
+
 /// Collects the trace while it exists.
 class TraceCapture {
 public:

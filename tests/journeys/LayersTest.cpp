@@ -263,13 +263,14 @@ TEST_F(Layers, HandlesFadeWhenLeftAloneAndATapTogglesThem) {
     EXPECT_EQ(handles.alpha(), 0);
 }
 
-TEST_F(Layers, TheFontAndBrushListsKeepTheSizeThatTheirEditorsAskAndScrollInside) {
+TEST_F(Layers, TheFontAndBrushListsKeepWithinARowOfTheSizeThatTheirEditorsAskAndScrollInside) {
     const auto expectList = [this](double shareOfEditor, QSizeF largest) {
         const AbstractEditor& editor = *model().currentEditor();
         const QSizeF limit = (editor.viewRect().size() * shareOfEditor).boundedTo(largest);
         const auto& list = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         EXPECT_LE(list.viewWidth(), std::trunc(limit.width()));
-        EXPECT_LE(list.viewHeight(), std::trunc(limit.height()));
+        EXPECT_LE(list.viewHeight(), std::trunc(limit.height()) + DeviceUtils::hitSize());
+        EXPECT_LE(list.viewHeight(), Stage::current().stageHeight());
         EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(list.optionsMenu()));
     };
     // The iPad's fingers are so large that the font list's limit leaves it less than two rows.
@@ -328,6 +329,31 @@ TEST_F(Layers, LongCaptionsKeepEveryLineInsideTheirOutlinesOnTheirHalvesOfThePic
             }
         }
         run("tap Apply");
+    }
+}
+
+TEST_F(Layers, ATapBetweenOrAroundTheBubblesTakesTheNearest) {
+    for (const char* device : {"small-phone", "phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        start(device);
+        open(*photograph());
+        run("tap Extras");
+        struct Case {
+            double across;
+            double down;
+            std::size_t bubble;
+        };
+        // In shares of the way from the first tile's left edge to the second's, and of the first's height.
+        for (const Case& each : {Case{-0.04, 0.5, 0}, {0.92, 0.5, 0}, {0.98, 0.1, 1}, {1.5, -0.015, 1}}) {
+            run("tap Speech");
+            const auto dialog = std::dynamic_pointer_cast<TileDialog>(DialogManager::currentDialog());
+            ASSERT_TRUE(dialog);
+            const QRectF first = screen::areaOf(*dialog->tileList()[0]);
+            const double pitch = screen::areaOf(*dialog->tileList()[1]).left() - first.left();
+            rig().hand().tap(first.topLeft() + QPointF(each.across * pitch, each.down * first.height()));
+            EXPECT_EQ(dialog->currentIndex(), each.bubble) << each.across << ", " << each.down;
+            run("wait 2500\ntap Discard");
+        }
     }
 }
 
@@ -489,8 +515,9 @@ TEST_F(Layers, EveryCategoryOffersItsSheetAndAPickBecomesALayer) {
         const auto dialog = std::dynamic_pointer_cast<TileDialog>(DialogManager::currentDialog());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(std::ssize(dialog->tileList()), category.sheet.paths().size());
-        EXPECT_EQ(dialog->tileList()[category.columns - 1]->y(), 0);
-        EXPECT_GT(dialog->tileList()[category.columns]->y(), 0);
+        const double firstRow = dialog->tileList().front()->y();
+        EXPECT_EQ(dialog->tileList()[category.columns - 1]->y(), firstRow);
+        EXPECT_GT(dialog->tileList()[category.columns]->y(), firstRow);
         run("tap Cancel\nabsent Discard");
     };
 

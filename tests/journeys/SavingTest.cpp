@@ -7,6 +7,7 @@
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
 
@@ -187,13 +188,15 @@ TEST_F(Saving, EveryLocationIsARealFolderAndSaveCompleteNamesTheFileWritten) {
     }
 }
 
-TEST_F(Saving, TheSizeListKeepsItsSizeAndShowsEveryChoiceOrEndsThroughALabel) {
+TEST_F(Saving, TheSizeListKeepsWithinARowOfItsSizeAndShowsEveryChoiceOrEndsThroughALabel) {
     for (const char* device : {"phone", "desktop"}) {
         startOnSaveScreen(device);
         run("tap Save");
         const auto& dialog = dynamic_cast<OptionsDialog&>(*DialogManager::currentDialog());
         const double screenHeight = app::MainView::instance().currentView()->viewHeight();
-        EXPECT_LE(dialog.viewHeight(), std::min(7.0 * DeviceUtils::hitSize(), 0.98 * screenHeight));
+        const double asked = std::min(7.0 * DeviceUtils::hitSize(), 0.98 * screenHeight);
+        EXPECT_LE(dialog.viewHeight(),
+                  std::min(asked + DeviceUtils::hitSize(), Stage::current().stageHeight() - 20.0));
         EXPECT_TRUE(test::showsEveryLabelOrEndsThroughOne(dialog.optionsMenu())) << device;
     }
 }

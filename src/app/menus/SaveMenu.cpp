@@ -92,16 +92,15 @@ void SaveMenu::createTiles() {
     }
 }
 
-void SaveMenu::positionTiles() {
+double SaveMenu::tileWidth() const {
+    return TILE_WIDTH * viewHeight();
+}
+
+void SaveMenu::updateLayout() {
     const double line = scroller().y();
-    const double tileHeight = viewHeight() - 2 * line;
-    backButton_->setGeometry(0, line, BACK_TILE_WIDTH * viewHeight(), tileHeight);
+    backButton_->setGeometry(0, line, BACK_TILE_WIDTH * viewHeight(), viewHeight() - 2 * line);
     scroller().setX(backButton_->viewWidth());
-    double x = 0;
-    for (const Ref<BaseButton>& tile : buttonList()) {
-        tile->setGeometry(x, 0, TILE_WIDTH * viewHeight(), tileHeight);
-        x += tile->viewWidth();
-    }
+    TileMenu::updateLayout();
 }
 
 }

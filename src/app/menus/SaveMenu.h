@@ -15,7 +15,8 @@ public:
 
 private:
     void createTiles() override;
-    void positionTiles() override;
+    [[nodiscard]] double tileWidth() const override;
+    void updateLayout() override;
 
     Ref<LabelButton> backButton_;
 };

@@ -1,5 +1,6 @@
 #include "lib/components/OptionsMenu.h"
 
+#include "lib/components/scrolling/ScrollEnds.h"
 #include "lib/utils/DeviceUtils.h"
 
 #include <cmath>
@@ -11,8 +12,7 @@ namespace {
 constexpr double LINE = 1;
 // Where a list that scrolls may end, as shares of a label's height from its top: enough of it shows to be
 // read, and too little to look whole.
-constexpr double LEAST_OF_LABEL = 0.5;
-constexpr double MOST_OF_LABEL = 0.7;
+constexpr EndingShare LABEL_END{0.5, 0.7};
 
 }
 
@@ -55,26 +55,13 @@ void OptionsMenu::updateLayout() {
 }
 
 // The label and the mark share one band across the row, so ending through the label ends through both.
-double OptionsMenu::revealingHeight(double room) const {
+double OptionsMenu::revealingHeight(double room, double tallest) const {
     if (rows_.empty() || !rows_.front()->isSizeSet())
         return room;
-    const double pitch = rows_.front()->viewHeight();
     const TextField& label = rows_.front()->labelText();
-    const double least = label.y() + LEAST_OF_LABEL * label.textHeight();
-    const double most = label.y() + MOST_OF_LABEL * label.textHeight();
-
-    const double shown = room - 2 * LINE;
-    const double lastLabelEnd =
-        static_cast<double>(rows_.size() - 1) * pitch + label.y() + label.textHeight();
-    const double wholeRows = std::floor(shown / pitch);
-    const double cut = shown - wholeRows * pitch;
-    if (shown >= lastLabelEnd || (cut >= least && cut <= most))
-        return room;
-    // Rather a row and a part than a part alone.
-    const double rowsAbove = cut > most ? wholeRows : wholeRows - 1;
-    if (rowsAbove < 1)
-        return room;
-    return std::floor(rowsAbove * pitch + most) + 2 * LINE;
+    const ItemRun run{static_cast<int>(rows_.size()), rows_.front()->viewHeight(), label.y(),
+                      label.textHeight()};
+    return revealingLength(run, room - 2 * LINE, tallest - 2 * LINE, LABEL_END) + 2 * LINE;
 }
 
 void OptionsMenu::scrollToSelection() {

@@ -22,9 +22,10 @@ public:
     /// Marks a row as the current choice and scrolls it to second place. An index without a row marks none.
     void setSelectedIndex(int index);
 
-    /// The tallest height, no more than `room`, at which the list shows every row's label and mark whole, or
-    /// else ends part way through a label, so that the next choice can be seen to be there. Needs a layout.
-    [[nodiscard]] double revealingHeight(double room) const;
+    /// The height nearest to `room`, within a row of it and no taller than `tallest`, at which the list shows
+    /// every row's label and mark whole, or else ends part way through a label, so that the next choice can
+    /// be seen to be there. Where a row more shows them all, it does. Needs a layout.
+    [[nodiscard]] double revealingHeight(double room, double tallest) const;
 
     void updateLayout() override;
 

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/display/NodeTween.h"
+#include "platform/display/Stage.h"
 
 #include <cmath>
 
@@ -74,8 +75,7 @@ void DialogManager::addDialog(const Ref<Dialog>& dialog, DialogOptions options) 
     if (options.removeExisting)
         removeDialogs();
 
-    const QSizeF view =
-        state().viewSize.width() > 0 ? state().viewSize : QSizeF(host->width(), host->height());
+    const QSizeF view = areaSize();
     state().stack.push_back(
         {dialog, options.showUnderlay ? addUnderlay(*host, *dialog, options.lockModal) : nullptr});
     host->addChild(dialog);
@@ -110,6 +110,13 @@ void DialogManager::setSize(double width, double height) {
     state().viewSize = {width, height};
     for (const DialogData& data : state().stack)
         fit(data, state().viewSize);
+}
+
+QSizeF DialogManager::areaSize() {
+    if (state().viewSize.width() > 0)
+        return state().viewSize;
+    const Ref<Container> host = state().host.lock();
+    return host ? QSizeF(host->width(), host->height()) : QSizeF(Stage::current().size());
 }
 
 void DialogManager::center(Dialog& dialog) {

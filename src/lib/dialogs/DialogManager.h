@@ -29,6 +29,8 @@ public:
 
     /// Sets the area that dialogs are centred in; those that are wider are narrowed.
     static void setSize(double width, double height);
+    /// The area that dialogs are centred in; none is taller.
+    [[nodiscard]] static QSizeF areaSize();
     static void center(Dialog& dialog);
 
     /// Shows a message with an "Ok" button, which closes every dialog.

@@ -14,8 +14,9 @@ public:
 
     [[nodiscard]] OptionsMenu& optionsMenu() const { return *optionsMenu_; }
 
-    /// Where the height hides choices, shortens the dialog so that the list ends part way through a row's
-    /// label, which tells that it scrolls; never lengthens it. Needs the buttons to be set.
+    /// Where the height hides choices, shortens or lengthens the dialog by a row at most, within the area
+    /// that dialogs are shown in, so that the list shows them all or ends part way through a row's label,
+    /// which tells that it scrolls. Needs the buttons to be set.
     void revealOptions();
 
     void updateLayout() override;

@@ -1,5 +1,6 @@
 #include "lib/dialogs/TileDialog.h"
 
+#include "lib/components/scrolling/TileGridLayer.h"
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/data/colors/SharedBitmaps.h"
 
@@ -21,15 +22,15 @@ void TileDialog::createChildren() {
     if (!ColorTheme::whiteMode())
         bg().inner().setBitmapData(SharedBitmaps::backgroundAccent());
 
-    const auto grid = make<Container>();
-    backing_ = grid->add<BitmapNode>(SharedBitmaps::clear());
+    grid_ = make<TileGridLayer>();
+    backing_ = grid_->add<BitmapNode>(SharedBitmaps::clear());
     for (const Ref<Node>& item : items_) {
-        const auto tile = tiles_.emplace_back(grid->add<LabelButton>(QString(), item));
+        const auto tile = tiles_.emplace_back(grid_->add<LabelButton>(QString(), item));
         tile->setName(QString("tile%1").arg(tiles_.size()));
         tile->bg().setVisible(false);
         pendingTap_.watch(*tile);
     }
-    scroller_ = add<MaskedTouchScroller>(grid, true, false);
+    scroller_ = add<MaskedTouchScroller>(grid_, true, false);
     scroller_->setBoundsSprite(backing_);
     pendingTap_.cancelOnScroll(*scroller_);
     pendingTap_.tapped.connect(*this, [this] { onButtonClicked({}); });
@@ -51,16 +52,22 @@ void TileDialog::updateLayout() {
     BaseDialog::updateLayout();
     const double side = std::trunc(viewWidth() * TILES_SHARE_OF_WIDTH / columns_);
     const double gap = std::trunc((viewWidth() - side * columns_) / columns_);
-    for (int index = 0; const Ref<LabelButton>& tile : tiles_) {
-        const auto [row, column] = std::pair(index / columns_, index % columns_);
-        tile->setGeometry(column * (side + gap), row * side, side, side);
-        ++index;
-    }
 
+    // The window spans the whole face above the buttons, so that a touch in the margins around the tiles
+    // scrolls them or takes the nearest; the tiles rest a margin inside it, as far from the frame as before.
+    const QRectF window(1, 1, viewWidth() - 2, buttonContainer().y() - 1);
     const double gridWidth = columns_ * (side + gap) - gap;
-    backing_->setGeometry(0, 0, gridWidth, tiles_.empty() ? 0 : tiles_.back()->y() + side);
-    scroller_->setGeometry(std::floor((viewWidth() - gridWidth) / 2), PADDING, gridWidth,
-                           viewHeight() - 2 * PADDING - buttonHeight());
+    const QPointF origin(std::floor((viewWidth() - gridWidth) / 2) - window.x(), PADDING - window.y());
+    const auto cells = GridCells::byRow({side, side}, {gap, 0}, columns_, static_cast<int>(tiles_.size()));
+    for (int index = 0; const Ref<LabelButton>& tile : tiles_) {
+        const QRectF place = cells.place(index++).translated(origin);
+        tile->setGeometry(place.x(), place.y(), side, side);
+    }
+    grid_->setCells(origin, cells);
+
+    const double tilesBottom = tiles_.empty() ? 0 : origin.y() + cells.rows * side;
+    backing_->setGeometry(0, 0, window.width(), tilesBottom + origin.y());
+    scroller_->setGeometry(window.x(), window.y(), window.width(), window.height());
     scroller_->setRowPitch(side);
 }
 

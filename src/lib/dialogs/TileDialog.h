@@ -4,9 +4,13 @@
 #include "lib/dialogs/BaseDialog.h"
 
 namespace brimlux::inline lib {
+class TileGridLayer;
+}
 
-/// A scrolling grid of pictures to pick one from. A tapped tile is reported as a button without a label. The
-/// dialog has no size until its owner gives it one.
+namespace brimlux::inline lib {
+
+/// A scrolling grid of pictures to pick one from. A tapped tile is reported as a button without a label; a
+/// tap in a gap or a margin takes the nearest tile. The dialog has no size until its owner gives it one.
 class TileDialog : public BaseDialog {
 public:
     /// The pictures become the icons of the tiles.
@@ -28,6 +32,7 @@ private:
     std::vector<Ref<Node>> items_;
     int columns_;
     std::vector<Ref<LabelButton>> tiles_;
+    Ref<TileGridLayer> grid_;
     Ref<BitmapNode> backing_;
     Ref<MaskedTouchScroller> scroller_;
     PendingTap pendingTap_;

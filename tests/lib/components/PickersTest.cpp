@@ -74,12 +74,16 @@ TEST_F(PickersTest, GridFillsRowsOrColumnsAndFramesTheChoice) {
     tap({34, 1});
     tap({1, 31});
     EXPECT_EQ(placeOf(*grid->children().back()), QRectF(-2, 28, 35, 32));
+    // Swatches of 31 by 28 with gaps of 2, in which a touch takes the nearer swatch.
+    for (const QPointF gap : {QPointF(31.5, 10), {32.5, 10}, {10, 28.5}, {10, 29.5}})
+        tap(gap);
     EXPECT_EQ(shownAt({1, 40}), AccentColors::DEFAULT);
 
     grid->setUseVerticalLayout(true);
     grid->setSize(330, 120);
     tap({48, 1});
-    EXPECT_THAT(heard, testing::ElementsAre(COLORS[1], COLORS[10], COLORS[5]));
+    EXPECT_THAT(heard, testing::ElementsAre(COLORS[1], COLORS[10], COLORS[0], COLORS[1], COLORS[0],
+                                            COLORS[10], COLORS[5]));
 
     grid->setColors({WHITE});
     EXPECT_FALSE(grid->children().back()->isVisible());

@@ -1,6 +1,7 @@
 #include "lib/KitTest.h"
 #include "lib/ShownLabels.h"
 #include "lib/components/OptionsMenu.h"
+#include "lib/components/scrolling/ScrollEnds.h"
 #include "lib/utils/SpriteUtils.h"
 
 namespace brimlux::test {
@@ -114,6 +115,40 @@ TEST_F(KitTest, TheWholeWindowOfAScrollerTakesTheWheelAndTheFingerWhereTheConten
     EXPECT_EQ(zooms, 0);
 }
 
+// A strip of tiles that holds more than it shows ends across a tile, whose width gives as little as it may.
+TEST(StripEnd, TheTilesGiveTheLeastWidthThatEndsTheStripAcrossOne) {
+    constexpr EndingShare HALF_OR_SO{0.4, 0.6};
+    const auto endsAcrossOne = [](int count, double width, double strip) {
+        const double shown = strip / width;
+        const double cut = shown - std::floor(shown);
+        return count * width <= strip || (shown >= 1 && cut >= 0.4 && cut <= 0.6);
+    };
+    struct Case {
+        int count;
+        double width;
+        double strip;
+        double expected;
+    };
+    // Narrower, wider, unchanged, and narrowed to show them all.
+    for (const Case& each : {Case{13, 240, 720, 211},
+                             {6, 288, 595, 247},
+                             {13, 184, 800, 181},
+                             {4, 320, 900, 347},
+                             {13, 200, 900, 200},
+                             {2, 300, 595, 297},
+                             {3, 210, 595, 198}}) {
+        SCOPED_TRACE(testing::Message() << each.count << " tiles of " << each.width << " in " << each.strip);
+        const double width = revealingPitch(each.count, each.width, each.strip, HALF_OR_SO);
+        EXPECT_EQ(width, each.expected);
+        EXPECT_TRUE(endsAcrossOne(each.count, width, each.strip));
+        for (double other = 1; other < 2 * each.width; ++other) {
+            if (std::abs(other - each.width) < std::abs(width - each.width)) {
+                EXPECT_FALSE(endsAcrossOne(each.count, other, each.strip)) << other;
+            }
+        }
+    }
+}
+
 class OptionsMenuTest : public KitTest {
 protected:
     OptionsMenuTest() {
@@ -142,14 +177,35 @@ TEST_F(OptionsMenuTest, RowsAreAFingerHighWhateverTheRoom) {
     }
 }
 
-TEST_F(OptionsMenuTest, ShortensWithinItsRoomToEndThroughALabelWhereItMustScroll) {
-    for (int room = 2 * DeviceUtils::hitSize(); room <= 1100; room += 7) {
-        const double height = menu->revealingHeight(room);
-        EXPECT_LE(height, room);
-        EXPECT_GT(height, room - DeviceUtils::hitSize());
+// Ten rows of 100 pixels: the list ends through a label at the height nearest to its room, shorter or taller
+// by a row at most, or shows them all where a row more does; never taller than it may be.
+TEST_F(OptionsMenuTest, EndsThroughALabelAtTheNearestHeightEitherWayWithinItsLimit) {
+    const auto endsWell = [this](double height) {
         menu->setHeight(height);
-        EXPECT_TRUE(showsEveryLabelOrEndsThroughOne(*menu)) << room;
+        return showsEveryLabelOrEndsThroughOne(*menu);
+    };
+    const TextField& lastLabel = menu->buttonList().back()->labelText();
+    // Within the lines along the top and the bottom.
+    const double showsAllFrom = 900 + lastLabel.y() + lastLabel.textHeight() + 2;
+    for (const double spare : {0, 30, 1000}) {
+        for (int room = 2 * DeviceUtils::hitSize(); room <= 1100; room += 13) {
+            SCOPED_TRACE(testing::Message() << "room " << room << ", spare " << spare);
+            const double height = menu->revealingHeight(room, room + spare);
+            EXPECT_LE(height, room + spare);
+            EXPECT_LE(std::abs(height - room), DeviceUtils::hitSize());
+            EXPECT_TRUE(endsWell(height));
+            if (height >= showsAllFrom)
+                continue;
+            for (double nearer = std::abs(height - room) - 1; nearer >= 0; --nearer) {
+                for (const double other : {room - nearer, room + nearer}) {
+                    if (other <= room + spare) {
+                        EXPECT_FALSE(endsWell(other)) << "at " << other << " rather than " << height;
+                    }
+                }
+            }
+        }
     }
+    EXPECT_EQ(menu->revealingHeight(940, 2000), 1002) << "a row more shows them all";
 }
 
 TEST_F(OptionsMenuTest, TheWheelMovesARowANotchAndLeavesTheTapsAlone) {

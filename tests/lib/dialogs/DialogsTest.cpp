@@ -144,8 +144,9 @@ TEST_F(DialogsTest, TilesFormAGridAndOnlyATapPicks) {
     dialog->setSize(300, 350);
     dialog->setButtons({Strings::CANCEL});
     DialogManager::addDialog(dialog);
-    EXPECT_EQ(placeOf(*dialog->tileList()[5]), QRectF(200, 90, 90, 90));
-    EXPECT_EQ(placeOf(*dialog->tileList()[6]), QRectF(0, 180, 90, 90));
+    const QPointF first = placeOf(*dialog->tileList()[0]).topLeft();
+    EXPECT_EQ(placeOf(*dialog->tileList()[5]).translated(-first), QRectF(200, 90, 90, 90));
+    EXPECT_EQ(placeOf(*dialog->tileList()[6]).translated(-first), QRectF(0, 180, 90, 90));
 
     QStringList heard;
     dialog->buttonClicked.connect(*this, [&](const ButtonEvent& event) { heard << event.label; });
@@ -157,6 +158,49 @@ TEST_F(DialogsTest, TilesFormAGridAndOnlyATapPicks) {
     tap(*dialog->tileList()[4]);
     EXPECT_EQ(heard, QStringList{""});
     EXPECT_EQ(dialog->currentSticker(), pictures[4]);
+}
+
+// Tiles of 90 with gaps of 10, from (5, 10) in the dialog; rows of 3, 3 and 1.
+TEST_F(DialogsTest, ATapInAGapOrAMarginTakesTheNearestTileAndADragThereScrolls) {
+    std::vector<Ref<Node>> pictures(7);
+    std::ranges::generate(pictures, [] { return make<BitmapNode>(Bitmap::create({8, 8})); });
+    const auto dialog = make<TileDialog>(pictures);
+    dialog->setSize(300, 300 + DeviceUtils::hitSize());
+    dialog->setButtons({Strings::CANCEL});
+    DialogManager::addDialog(dialog);
+    ASSERT_EQ(centreOf(*dialog->tileList()[0]), dialog->toStage({50, 55}));
+    int heard = 0;
+    dialog->buttonClicked.connect(*this, [&] { ++heard; });
+
+    struct Case {
+        QPointF point;
+        std::optional<std::size_t> tile;
+    };
+    for (const Case& each : {Case{{98, 50}, 0},
+                             {{102, 50}, 1},
+                             {{2, 3}, 0},
+                             {{150, 3}, 1},
+                             {{298, 150}, 5},
+                             {{50, 286}, 6},
+                             {{150, 240}, {}},
+                             {{150, 286}, {}}}) {
+        SCOPED_TRACE(testing::Message() << each.point.x() << ", " << each.point.y());
+        const int before = heard;
+        tap(dialog->toStage(each.point));
+        EXPECT_EQ(heard, before + (each.tile ? 1 : 0));
+        if (each.tile) {
+            EXPECT_EQ(dialog->currentIndex(), each.tile);
+        }
+    }
+
+    dialog->setSize(300, 200 + DeviceUtils::hitSize());
+    const double top = centreOf(*dialog->tileList()[0]).y();
+    press(dialog->toStage({150, 3}));
+    moveTo(dialog->toStage({150, -37}));
+    release();
+    wait(1s);
+    EXPECT_LT(centreOf(*dialog->tileList()[0]).y(), top - 20);
+    EXPECT_EQ(dialog->currentSticker(), nullptr);
 }
 
 TEST_F(DialogsTest, TheColourDialogIsSizedByItsPaletteAndShownSmallerOnASmallStage) {

@@ -5,14 +5,19 @@
 #include "assets/Bitmaps.h"
 #include "assets/Skins.h"
 #include "lib/components/scrolling/MaskedTouchScroller.h"
+#include "lib/components/scrolling/ScrollEnds.h"
 #include "lib/display/BitmapSprite.h"
 #include "platform/display/ArtClip.h"
+
+#include <cmath>
 
 namespace brimlux::app {
 namespace {
 
 // The thickness of the background's two lines, which the tiles leave uncovered.
 constexpr int LINE = 1;
+// How much of the tile at the end of a strip that scrolls shows: enough to see what it is, plainly cut.
+constexpr EndingShare STRIP_END{0.4, 0.6};
 
 }
 
@@ -40,10 +45,13 @@ void TileMenu::updateLayout() {
 }
 
 void TileMenu::positionTiles() {
+    const double strip = viewWidth() - scroller_->x();
+    const double width =
+        revealingPitch(static_cast<int>(buttonList_.size()), std::trunc(tileWidth()), strip, STRIP_END);
     double x = 0;
     for (const Ref<BaseButton>& tile : buttonList_) {
-        tile->setGeometry(x, 0, viewHeight(), viewHeight() - 2 * LINE);
-        x += viewHeight();
+        tile->setGeometry(x, 0, width, viewHeight() - 2 * LINE);
+        x += width;
     }
 }
 

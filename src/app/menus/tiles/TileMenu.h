@@ -42,8 +42,11 @@ protected:
     void build() override;
     /// Fills the menu through `addTile`. All the menu's other parts exist by then.
     virtual void createTiles() {}
-    /// By default makes one row of square tiles.
+    /// By default makes one row of tiles about `tileWidth` wide. Where they hold more than the strip shows,
+    /// their width gives a little, so that the strip ends across a tile and plainly goes on.
     virtual void positionTiles();
+    /// The width that the strip's tiles are laid out at, before the strip's end is fitted: their height.
+    [[nodiscard]] virtual double tileWidth() const { return viewHeight(); }
 
     /// Appends a tile that reports `text`.
     void addTile(const QString& text, const Ref<BaseButton>& tile);

@@ -119,9 +119,10 @@ void FacebookBrowser::updateLayout() {
     *viewPort_ = panel.adjusted(0, icon / 2, 0, 0);
 
     for (const Ref<FacebookGrid>& grid : {albums_, photos_}) {
+        // The grid reaches the panel's frame, and its margin lies inside what scrolls.
         grid->setTileSide(tileSide());
-        grid->setGeometry(panel.x(), panel.y() + GRID_MARGIN, panel.width(),
-                          panel.height() - 2 * GRID_MARGIN);
+        grid->setMargin(GRID_MARGIN - 1);
+        grid->setGeometry(panel.x() + 1, panel.y() + 1, panel.width() - 2, panel.height() - 2);
     }
     updateSpinner();
 }

@@ -1,6 +1,7 @@
 #include "app/views/facebook/FacebookGrid.h"
 
 #include "lib/components/scrolling/MaskedTouchScroller.h"
+#include "lib/components/scrolling/TileGridLayer.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "platform/display/BitmapNode.h"
 #include "platform/display/NodeTween.h"
@@ -17,7 +18,7 @@ constexpr Duration MAX_DELAY = 2s;
 
 void FacebookGrid::build() {
     SizableView::build();
-    rows_ = make<Container>();
+    rows_ = make<TileGridLayer>();
     extent_ = rows_->add<BitmapNode>(SharedBitmaps::clear());
     page_ = add<Container>();
     scroller_ = page_->add<MaskedTouchScroller>(rows_, true, false);
@@ -59,17 +60,22 @@ void FacebookGrid::slideOut() {
     slide_.onComplete(*this, [this] { setVisible(false); });
 }
 
+// The scroller spans the whole grid, margins included, so that a touch there scrolls or takes the nearest
+// tile.
 void FacebookGrid::updateLayout() {
     const int pitch = tileSide_ + GAP;
     const int numCols = std::max(static_cast<int>(viewWidth()) / tileSide_, 1);
+    const auto cells = GridCells::byRow(QSizeF(tileSide_, tileSide_), QSizeF(GAP, GAP), numCols,
+                                        static_cast<int>(tiles_.size()));
+    const QPointF origin(std::floor((viewWidth() - (numCols * pitch - GAP)) / 2), margin_);
     for (int index = 0; const Ref<FacebookTile>& tile : tiles_) {
-        const auto [row, column] = std::div(index++, numCols);
-        tile->setGeometry(column * pitch, row * pitch, tileSide_, tileSide_);
+        const QRectF place = cells.place(index++).translated(origin);
+        tile->setGeometry(place.x(), place.y(), tileSide_, tileSide_);
     }
-    const int numRows = (static_cast<int>(tiles_.size()) + numCols - 1) / numCols;
-    const int width = numCols * pitch - GAP;
-    extent_->setGeometry(0, 0, width, std::max(numRows * pitch - GAP, 1));
-    scroller_->setGeometry(std::floor((viewWidth() - width) / 2), 0, width, viewHeight());
+    rows_->setCells(origin, cells);
+    const int rowsHeight = tiles_.empty() ? 1 : cells.rows * pitch - GAP;
+    extent_->setGeometry(0, 0, viewWidth(), rowsHeight + 2 * margin_);
+    scroller_->setGeometry(0, 0, viewWidth(), viewHeight());
     scroller_->setRowPitch(pitch);
     scroller_->tweenInBounds();
     setClipRect(viewRect());

@@ -5,11 +5,13 @@
 
 namespace brimlux::inline lib {
 class MaskedTouchScroller;
+class TileGridLayer;
 }
 
 namespace brimlux::app {
 
-/// One page of the photo browser: square tiles in rows that scroll up and down. It slides in and out.
+/// One page of the photo browser: square tiles in rows that scroll up and down, where a tap in a gap or a
+/// margin takes the nearest tile. It slides in and out.
 class FacebookGrid final : public SizableView {
 public:
     /// Replaces the tiles with one for each record. They appear one after another.
@@ -28,6 +30,8 @@ public:
 
     /// Takes effect at the next layout.
     void setTileSide(int side) { tileSide_ = std::max(side, 1); }
+    /// Above the first row and below the last, inside the scrolled area. Takes effect at the next layout.
+    void setMargin(double margin) { margin_ = margin; }
     void updateLayout() override;
 
     /// Carries the tile's id. The click that ends a drag is not reported.
@@ -40,11 +44,12 @@ private:
 
     Ref<Container> page_;
     Ref<MaskedTouchScroller> scroller_;
-    Ref<Container> rows_;
+    Ref<TileGridLayer> rows_;
     /// Measures the rows as they will be once every tile has risen.
     Ref<Node> extent_;
     std::vector<Ref<FacebookTile>> tiles_;
     int tileSide_ = 1;
+    double margin_ = 0;
     ScopedTween slide_;
 };
 

@@ -47,11 +47,11 @@ void ColorGrid::updateLayout() {
     const double width = std::trunc((viewWidth() - (grid.width() - 1) * gap) / grid.width());
     const double height = std::trunc((viewHeight() - (grid.height() - 1) * gap) / grid.height());
 
+    const int placed = std::min(static_cast<int>(swatches_.size()), grid.width() * grid.height());
+    cells_ = {{width, height}, QSizeF(gap, gap), grid.width(), grid.height(), placed, isVertical_};
     for (int index = 0; const Ref<BitmapNode>& swatch : swatches_) {
-        const int column = isVertical_ ? index / grid.height() : index % grid.width();
-        const int row = isVertical_ ? index % grid.height() : index / grid.width();
-        const QRectF place(column * (width + gap), row * (height + gap), width, height);
-        const bool hasPlace = index < grid.width() * grid.height();
+        const QRectF place = cells_.place(index);
+        const bool hasPlace = index < placed;
         for (BitmapNode* part : {swatch.get(), edges_[index].get()})
             part->setVisible(hasPlace);
         if (hasPlace) {
@@ -63,6 +63,14 @@ void ColorGrid::updateLayout() {
     }
     frame_->setSize(width + 2 * gap, height + 2 * gap);
     moveFrame();
+}
+
+// The gaps between the swatches, where only their edges are drawn, choose the nearest swatch.
+Node* ColorGrid::hitContent(QPointF point) {
+    if (Node* hit = SizableView::hitContent(point))
+        return hit;
+    const std::optional<int> index = cells_.tileAt(point);
+    return index && *index < std::ssize(swatches_) ? swatches_[*index].get() : nullptr;
 }
 
 void ColorGrid::createSwatches() {

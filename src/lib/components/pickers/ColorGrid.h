@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/display/BorderBox.h"
+#include "lib/view/GridCells.h"
 
 namespace brimlux::inline lib {
 
@@ -26,6 +27,7 @@ public:
 
 protected:
     void build() override;
+    [[nodiscard]] Node* hitContent(QPointF point) override;
 
 private:
     void createSwatches();
@@ -38,6 +40,7 @@ private:
     /// Behind the swatch of the same index, a pixel larger on every side.
     std::vector<Ref<BitmapNode>> edges_;
     Ref<BorderBox> frame_;
+    GridCells cells_;
 };
 
 }

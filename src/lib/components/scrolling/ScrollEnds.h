@@ -1,0 +1,32 @@
+#pragma once
+
+namespace brimlux::inline lib {
+
+/// How much of the item that a scrolling window cuts at its end must show, as shares of the item's face:
+/// enough to be seen there, and too little to look whole.
+struct EndingShare {
+    double least;
+    double most;
+};
+
+/// Items of one size, one after another, of which each shows a face that a window's end may cut.
+struct ItemRun {
+    int count = 0;
+    /// From the start of one item to the start of the next, in pixels.
+    double pitch = 0;
+    /// Where the face lies within an item, in pixels.
+    double faceStart = 0;
+    double faceLength = 0;
+};
+
+/// The length, in whole pixels, nearest to `length` at which a window on the run shows every face whole,
+/// or else whole items and then `share` of the next face. It lies within a pitch of `length` and no
+/// further than `longest`. Where growing by no more than a pitch shows every item, the window shows them
+/// all. `length` itself when no length fits.
+[[nodiscard]] double revealingLength(const ItemRun& run, double length, double longest, EndingShare share);
+
+/// The pitch, in whole pixels, nearest to `pitch` at which a window `length` long shows `count` items whole,
+/// or else whole items and then `share` of the next, with no gaps; the whole item is its face.
+[[nodiscard]] double revealingPitch(int count, double pitch, double length, EndingShare share);
+
+}
