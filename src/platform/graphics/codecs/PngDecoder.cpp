@@ -2,6 +2,7 @@
 
 #include "platform/graphics/codecs/DecodedRows.h"
 
+#include <QIODevice>
 #include <QRgb>
 
 #include <png.h>
@@ -25,7 +26,7 @@ constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
 /// One use of libpng, whose failures come back as values.
 class PngReader {
 public:
-    explicit PngReader(QByteArrayView bytes) : bytes_(bytes) {
+    explicit PngReader(QIODevice& file) : file_(file) {
         // Warnings are for damage that leaves the pixels sound, such as a broken text or colour profile, or
         // a skipped chunk longer than libpng would allocate.
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
@@ -65,16 +66,13 @@ private:
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-        if (count > static_cast<png_size_t>(self.bytes_.size() - self.at_))
+        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) != static_cast<qint64>(count))
             png_error(png, "The PNG is cut short");
-        std::copy_n(self.bytes_.data() + self.at_, count, to);
-        self.at_ += static_cast<qsizetype>(count);
     }
 
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
+    QIODevice& file_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
 };
@@ -104,8 +102,8 @@ void premultiply(std::span<std::uint32_t> row) {
 
 }
 
-Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
-    PngReader reader(bytes);
+Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
+    PngReader reader(file);
     png_structp png = reader.png();
     png_infop info = reader.info();
     bool hasAlpha = false;
