@@ -5,8 +5,6 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 
-#include <QFile>
-
 #include <malloc.h>
 
 namespace brimlux::app {
@@ -35,10 +33,10 @@ bool isVideoFile(const QString& path) {
 
 Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
     // Read as the decoder needs it, so that no more of the file is held than the picture takes.
-    QFile file(path);
-    if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
-        return Error{"Cannot open " + path};
-    Result<Ref<Bitmap>> picture = decodePicture(file, {.maxLongSide = maxLongSide});
+    const Result<std::unique_ptr<QIODevice>> file = openFile(path);
+    if (!file)
+        return file.error();
+    Result<Ref<Bitmap>> picture = decodePicture(**file, {.maxLongSide = maxLongSide});
     // The decoder's buffers, just freed, would otherwise stay in the heap beside the picture while it is
     // first shown, which is when opening needs the most memory.
     malloc_trim(0);

@@ -9,8 +9,8 @@
 #include "platform/graphics/codecs/WebpDecoder.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -56,10 +56,16 @@ struct Orientation {
 
 /// The orientation that an Exif tag asks for. Tags outside 1 to 8 are upright.
 Orientation orientationOf(std::optional<int> tag) {
-    // Tag 1 is upright; tag 4 is a mirror image turned by half, and 5 and 7 are mirror images turned by a
-    // quarter either way.
     constexpr std::array<Orientation, 9> BY_TAG{{
-        {}, {}, {true, 0}, {false, 2}, {true, 2}, {true, 3}, {false, 1}, {true, 1}, {false, 3},
+        {},         // No tag is 0.
+        {},         // Upright.
+        {true, 0},  // Mirrored.
+        {false, 2}, // Upside down.
+        {true, 2},  // Mirrored upside down.
+        {true, 3},  // Mirrored, then turned a quarter anticlockwise.
+        {false, 1}, // Turned a quarter clockwise.
+        {true, 1},  // Mirrored, then turned a quarter clockwise.
+        {false, 3}, // Turned a quarter anticlockwise.
     }};
     return tag && *tag >= 1 && *tag <= 8 ? BY_TAG.at(static_cast<std::size_t>(*tag)) : Orientation{};
 }

@@ -97,7 +97,8 @@ qsizetype markerAt(const QByteArray& file, unsigned char marker, qsizetype from 
 /// Where the entropy-coded data of the first scan starts.
 qsizetype scanDataAt(const QByteArray& file) {
     const qsizetype sos = markerAt(file, 0xDA);
-    return sos + 2 + (static_cast<unsigned char>(file[sos + 2]) << 8 | static_cast<unsigned char>(file[sos + 3]));
+    return sos + 2 +
+           (static_cast<unsigned char>(file[sos + 2]) << 8 | static_cast<unsigned char>(file[sos + 3]));
 }
 
 TEST(JpegWarnings, ClassEveryWarningOfLibjpegOnce) {
@@ -118,10 +119,14 @@ TEST(JpegWarnings, ClassEveryWarningOfLibjpegOnce) {
 
 TEST(JpegWarnings, RefuseDamagedFilesAndOpenThoseWhosePixelsAreSound) {
     const QByteArray plain = jpegOf({64, 48});
-    const QByteArray unmarked = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.write_JFIF_header = FALSE; });
-    const QByteArray restarts = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.restart_interval = 1; });
-    const QByteArray arithmetic = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.arith_code = TRUE; });
-    const QByteArray progressive = jpegOf({64, 48}, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
+    const QByteArray unmarked =
+        jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.write_JFIF_header = FALSE; });
+    const QByteArray restarts =
+        jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.restart_interval = 1; });
+    const QByteArray arithmetic =
+        jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.arith_code = TRUE; });
+    const QByteArray progressive =
+        jpegOf({64, 48}, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
     const auto changed = [](QByteArray file, qsizetype at, const QByteArray& with) {
         return file.replace(at, with.size(), with);
     };
@@ -149,7 +154,8 @@ TEST(JpegWarnings, RefuseDamagedFilesAndOpenThoseWhosePixelsAreSound) {
          changed(restarts, markerAt(restarts, 0xD3, scanDataAt(restarts)), "\xFF\xD5")},
         {"a baseline scan of only some coefficients", JWRN_NOT_SEQUENTIAL,
          changed(plain, scanDataAt(plain) - 2, "\x3E")},
-        {"a bad arithmetic code", JWRN_ARITH_BAD_CODE, changed(arithmetic, dataAt(arithmetic, 40), ones.first(4))},
+        {"a bad arithmetic code", JWRN_ARITH_BAD_CODE,
+         changed(arithmetic, dataAt(arithmetic, 40), ones.first(4))},
         {"a refinement of coefficients never sent", JWRN_BOGUS_PROGRESSION,
          changed(progressive, scanDataAt(progressive) - 1, "\x10")},
     };

@@ -257,9 +257,9 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
         quint32 claimed;
     };
     // A file of 112 bytes whose chunk claims a gigabyte or two.
-    for (const auto& [kind, claimed] : {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF},
-                                        Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF},
-                                        Case{"eXIf", 1'000'000'000}}) {
+    for (const auto& [kind, claimed] :
+         {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF}, Case{"zTXt", 1'000'000'000},
+          Case{"iCCP", 0x7FFF'FFFF}, Case{"eXIf", 1'000'000'000}}) {
         const QByteArray file =
             withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed).leftJustified(112, '\0');
         bool refused = false;

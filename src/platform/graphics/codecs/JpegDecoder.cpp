@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
@@ -22,8 +23,6 @@
 
 namespace brimlux::inline platform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr unsigned MAX_REDUCTION = 8;
 /// The byte order of a bitmap's pixels.
@@ -37,13 +36,25 @@ constexpr qint64 MAX_COEFFICIENT_BYTES = MAX_WHOLE_PIXELS * 4 * static_cast<qint
 constexpr qint64 WORKING_BYTES = qint64{64} << 20;
 /// Each scan passes over every block of its channels, so a file that repeats scans could hold the decoder
 /// for minutes. Ordinary progressive files make five or six passes, and one of a hundred scans about fifty;
-/// one that sends each bit of each coefficient of each channel in a scan of its own, 128.
+/// one that sends each coefficient of each full-sized channel in a scan of its own, then refines each once,
+/// makes 128.
 constexpr long MAX_PASSES = 128;
-/// The longest that any photograph takes to decode, several times over; a file that takes longer is
-/// refused, whatever makes it slow.
-constexpr auto MAX_DECODE_TIME = std::chrono::seconds(5);
+/// The most processor time that a file may take, far more than any photograph needs even on a slow phone: a
+/// file that takes longer is refused, whatever makes it slow. It is the decoding thread's own time, so that a
+/// busy machine does not refuse a sound file.
+constexpr std::chrono::seconds MAX_DECODE_TIME(10);
+/// Reading the thread's time is a call into the system, so it is read every so many calls of the progress
+/// monitor, which come for every row.
+constexpr int CALLS_PER_TIME_CHECK = 64;
 /// What the decoder reads from the file at a time.
 constexpr std::size_t READ_BYTES = std::size_t{64} << 10;
+
+/// The processor time that the calling thread has taken.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// The blocks of the channels in `info`'s present scan, or of all of them.
 long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
@@ -78,7 +89,7 @@ public:
     explicit Decompressor(QIODevice& file) : file_(file), buffer_(READ_BYTES) {
         info.err = jpeg_std_error(&errors_);
         info.client_data = this;
-        errors_.error_exit = [](j_common_ptr common) { fail(common, ""); };
+        errors_.error_exit = [](j_common_ptr common) { fail(common, "The JPEG cannot be read: "); };
         errors_.emit_message = [](j_common_ptr common, int level) {
             // Below zero, a warning; above, a trace.
             if (level < 0 && effectOfJpegWarning(common->err->msg_code) == JpegWarningEffect::LostPixels)
@@ -87,7 +98,9 @@ public:
         progress_.progress_monitor = [](j_common_ptr common) { self(common).onProgress(); };
         source_.init_source = [](j_decompress_ptr) {};
         source_.fill_input_buffer = [](j_decompress_ptr decompress) { return self(decompress).fill(); };
-        source_.skip_input_data = [](j_decompress_ptr decompress, long count) { self(decompress).skip(count); };
+        source_.skip_input_data = [](j_decompress_ptr decompress, long count) {
+            self(decompress).skip(count);
+        };
         source_.resync_to_restart = jpeg_resync_to_restart;
         source_.term_source = [](j_decompress_ptr) {};
     }
@@ -129,7 +142,9 @@ public:
     jpeg_decompress_struct info{};
 
 private:
-    static Decompressor& self(j_common_ptr common) { return *static_cast<Decompressor*>(common->client_data); }
+    static Decompressor& self(j_common_ptr common) {
+        return *static_cast<Decompressor*>(common->client_data);
+    }
     static Decompressor& self(j_decompress_ptr decompress) {
         return *static_cast<Decompressor*>(decompress->client_data);
     }
@@ -139,7 +154,8 @@ private:
         Decompressor& decompressor = self(common);
         std::array<char, JMSG_LENGTH_MAX> detail{};
         common->err->format_message(common, detail.data());
-        std::snprintf(decompressor.message_.data(), decompressor.message_.size(), "%s%s", prefix, detail.data());
+        std::snprintf(decompressor.message_.data(), decompressor.message_.size(), "%s%s", prefix,
+                      detail.data());
         std::longjmp(decompressor.onFailure_, 1);
     }
 
@@ -150,7 +166,7 @@ private:
 
     // Called at least once a scan, before it is read, and then for every row of blocks.
     void onProgress() {
-        if (Clock::now() - started_ > MAX_DECODE_TIME)
+        if (++calls_ % CALLS_PER_TIME_CHECK == 0 && threadTime() - started_ > MAX_DECODE_TIME)
             fail("The JPEG takes longer to read than any photograph");
         if (info.input_scan_number == scan_ || info.comps_in_scan == 0)
             return;
@@ -161,7 +177,8 @@ private:
     }
 
     boolean fill() {
-        const qint64 read = file_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
+        const qint64 read =
+            file_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
         source_.next_input_byte = buffer_.data();
         if (read <= 0) {
             // The warning refuses the file; libjpeg would otherwise read the made-up end marker.
@@ -212,7 +229,8 @@ private:
         segment_.resize(static_cast<std::size_t>(length));
         std::ranges::generate(segment_, [this] { return static_cast<std::uint8_t>(nextByte()); });
         constexpr std::array<std::uint8_t, 6> EXIF{'E', 'x', 'i', 'f', 0, 0};
-        if (segment_.size() >= EXIF.size() && std::ranges::equal(std::span(segment_).first(EXIF.size()), EXIF)) {
+        if (segment_.size() >= EXIF.size() &&
+            std::ranges::equal(std::span(segment_).first(EXIF.size()), EXIF)) {
             hasReadExif_ = true;
             orientation_ = exifOrientation(segment_);
         }
@@ -225,7 +243,8 @@ private:
     jpeg_source_mgr source_{};
     jpeg_error_mgr errors_{};
     jpeg_progress_mgr progress_{};
-    Clock::time_point started_ = Clock::now();
+    std::chrono::nanoseconds started_ = threadTime();
+    int calls_ = 0;
     int scan_ = 0;
     /// The blocks of all the scans so far.
     long blocksRead_ = 0;

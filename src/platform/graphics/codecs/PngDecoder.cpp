@@ -68,7 +68,7 @@ public:
 private:
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
         auto& self = *static_cast<PngReader*>(png_get_error_ptr(png));
-        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
+        std::snprintf(self.message_.data(), self.message_.size(), "The PNG cannot be read: %s", message);
         std::longjmp(self.onFailure_, 1);
     }
 
@@ -85,8 +85,9 @@ private:
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) != static_cast<qint64>(count))
-            png_error(png, "The PNG is cut short");
+        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) !=
+            static_cast<qint64>(count))
+            png_error(png, "the file is cut short");
     }
 
     png_structp png_ = nullptr;
