@@ -5,6 +5,8 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 
+#include <malloc.h>
+
 namespace brimlux::app {
 namespace {
 
@@ -30,10 +32,15 @@ bool isVideoFile(const QString& path) {
 }
 
 Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
-    const auto bytes = readFile(path);
-    if (!bytes)
-        return bytes.error();
-    return decodePicture(*bytes, {.maxLongSide = maxLongSide});
+    // Read as the decoder needs it, so that no more of the file is held than the picture takes.
+    const Result<std::unique_ptr<QIODevice>> file = openFile(path);
+    if (!file)
+        return file.error();
+    Result<Ref<Bitmap>> picture = decodePicture(**file, {.maxLongSide = maxLongSide});
+    // The decoder's buffers, just freed, would otherwise stay in the heap beside the picture while it is
+    // first shown, which is when opening needs the most memory.
+    malloc_trim(0);
+    return picture;
 }
 
 void alertOpenFailure(bool isVideo) {

@@ -71,17 +71,25 @@ bool fileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-Result<QByteArray> readFile(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
+Result<std::unique_ptr<QIODevice>> openFile(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    if (!fileExists(path) || !file->open(QIODevice::ReadOnly))
         return Error{"Cannot open " + path};
+    return std::unique_ptr<QIODevice>(std::move(file));
+}
+
+Result<QByteArray> readFile(const QString& path, qint64 maxBytes) {
+    const Result<std::unique_ptr<QIODevice>> opened = openFile(path);
+    if (!opened)
+        return opened.error();
+    QIODevice& file = **opened;
     if (file.size() > maxBytes)
         return Error{path + " is too large"};
     // As many bytes as the file holds, asked for at once: reading to its end would double the buffer on the
-    // way, and hold twice a photograph's file while it is decoded.
+    // way.
     QByteArray bytes(file.size(), Qt::Uninitialized);
     const qint64 read = file.read(bytes.data(), bytes.size());
-    if (read != bytes.size() || file.error() != QFile::NoError)
+    if (read != bytes.size())
         return Error{QString("Cannot read %1: %2").arg(path, file.errorString())};
     return bytes;
 }

@@ -3,14 +3,19 @@
 #include "platform/core/Result.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
 namespace brimlux::inline platform {
 
 [[nodiscard]] bool fileExists(const QString& path);
+
+/// An ordinary file, open to be read a piece at a time.
+Result<std::unique_ptr<QIODevice>> openFile(const QString& path);
 
 /// A file longer than `maxBytes` is an error, found before the memory is taken.
 Result<QByteArray> readFile(const QString& path, qint64 maxBytes = qint64{1} << 30);

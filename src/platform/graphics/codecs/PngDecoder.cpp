@@ -1,7 +1,9 @@
 #include "platform/graphics/codecs/PngDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/Exif.h"
 
+#include <QIODevice>
 #include <QRgb>
 
 #include <png.h>
@@ -17,15 +19,15 @@ constexpr int MAX_MESSAGE = 200;
 /// The most pixels a side. A row of them is held several times over, at up to 8 bytes a pixel.
 constexpr png_uint_32 MAX_SIDE = 1'000'000;
 /// The most bytes that libpng allocates for one chunk other than the pixels, and the most such chunks that
-/// it keeps. Only the palette and the transparency are read, which are far smaller; every other ancillary
-/// chunk is skipped unread, whatever length it claims.
+/// it keeps. Only the palette, the transparency and the Exif block are read, which are far smaller; every
+/// other ancillary chunk is skipped unread, whatever length it claims.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
 constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
 public:
-    explicit PngReader(QByteArrayView bytes) : bytes_(bytes) {
+    explicit PngReader(QIODevice& file) : file_(file) {
         // Warnings are for damage that leaves the pixels sound, such as a broken text or colour profile, or
         // a skipped chunk longer than libpng would allocate.
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
@@ -37,6 +39,11 @@ public:
             png_set_chunk_cache_max(png_, MAX_KEPT_CHUNKS);
             // A negative count means every chunk but the critical ones and the transparency.
             png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+            // libpng's own reader of the Exif chunk would allocate whatever length it claims. Passed to us
+            // instead, as every skipped chunk is, it is held only within the limit above.
+            png_set_read_user_chunk_fn(png_, this, [](png_structp png, png_unknown_chunkp chunk) {
+                return static_cast<PngReader*>(png_get_user_chunk_ptr(png))->take(*chunk);
+            });
         }
     }
     PngReader(const PngReader&) = delete;
@@ -55,26 +62,39 @@ public:
 
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
+    /// The first Exif chunk's, once read, or nothing.
+    [[nodiscard]] std::optional<int> orientation() const { return orientation_; }
 
 private:
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
         auto& self = *static_cast<PngReader*>(png_get_error_ptr(png));
-        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
+        std::snprintf(self.message_.data(), self.message_.size(), "The PNG cannot be read: %s", message);
         std::longjmp(self.onFailure_, 1);
+    }
+
+    /// Reads the first Exif chunk; of any other, whether it is skipped is libpng's to say.
+    int take(const png_unknown_chunk& chunk) {
+        constexpr std::array<png_byte, 4> EXIF{'e', 'X', 'I', 'f'};
+        if (!std::equal(EXIF.begin(), EXIF.end(), chunk.name))
+            return 0;
+        if (!hasReadExif_)
+            orientation_ = exifOrientation(std::span(chunk.data, chunk.size));
+        hasReadExif_ = true;
+        return 1;
     }
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-        if (count > static_cast<png_size_t>(self.bytes_.size() - self.at_))
-            png_error(png, "The PNG is cut short");
-        std::copy_n(self.bytes_.data() + self.at_, count, to);
-        self.at_ += static_cast<qsizetype>(count);
+        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) !=
+            static_cast<qint64>(count))
+            png_error(png, "the file is cut short");
     }
 
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
+    QIODevice& file_;
+    bool hasReadExif_ = false;
+    std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
 };
@@ -104,8 +124,8 @@ void premultiply(std::span<std::uint32_t> row) {
 
 }
 
-Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
-    PngReader reader(bytes);
+Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
+    PngReader reader(file);
     png_structp png = reader.png();
     png_infop info = reader.info();
     bool hasAlpha = false;
@@ -123,7 +143,7 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
     if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
         return Error{"The PNG's pixels are of an unknown kind"};
     const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
-    const Result<QSize> kept = keep(stored);
+    const Result<QSize> kept = keep(stored, reader.orientation());
     if (!kept)
         return kept.error();
     auto rows = DecodedRows::start(stored, *kept, alpha);
