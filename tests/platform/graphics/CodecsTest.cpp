@@ -27,12 +27,6 @@ QByteArray writtenByQt(const Bitmap& bitmap, const char* format) {
     return buffer.data();
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
 /// A grey JPEG of any size, whose data holds `blockCount` flat blocks of 8 x 8 pixels at two bits each.
 QByteArray flatJpeg(std::uint16_t width, std::uint16_t height, qsizetype blockCount) {
     const auto oneCodeTable = [](const char* id) {

@@ -111,12 +111,6 @@ unsigned randomSample(int x, int y, int channel, int bitDepth) {
     return random() & ((1U << bitDepth) - 1);
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
 /// 16 bits to 8, rounded.
 int eightBitsOf(unsigned sample) {
     return static_cast<int>((sample * 255 + 32767) / 65535);
