@@ -3,8 +3,10 @@
 #include "platform/graphics/codecs/DecodedRows.h"
 
 #include <QRgb>
+#include <QtEndian>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,9 @@ constexpr png_uint_32 MAX_SIDE = 1'000'000;
 /// chunk is skipped unread, whatever length it claims.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
 constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
+constexpr qsizetype SIGNATURE_BYTES = 8;
+/// A chunk's length, its kind, and after its data its checksum.
+constexpr qint64 CHUNK_FRAME_BYTES = 12;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
@@ -37,6 +42,11 @@ public:
             png_set_chunk_cache_max(png_, MAX_KEPT_CHUNKS);
             // A negative count means every chunk but the critical ones and the transparency.
             png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+            // Called for each row once its pixels are in, before libpng finishes the stream after the last.
+            png_set_read_user_transform_fn(png_, [](png_structp png, png_row_infop, png_bytep) {
+                auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+                self.hasLastRow_ = self.isLastCall_;
+            });
         }
     }
     PngReader(const PngReader&) = delete;
@@ -48,9 +58,17 @@ public:
         if (png_ == nullptr || info_ == nullptr)
             return Error{"Out of memory for the PNG decoder"};
         if (setjmp(onFailure_) != 0)
-            return Error{message_.data()};
+            return isComplete_ ? Result<>{} : Result<>{Error{message_.data()}};
         calls();
         return {};
+    }
+
+    /// Says that the next `png_read_row` reads the last row, and whether that row holds pixels of the last
+    /// pass. Once they are in, reading stops: libpng would otherwise inflate whatever the compressed stream
+    /// holds after them, however long, and then read every chunk to the file's end.
+    void lastRowFollows(bool holdsPixels) {
+        isLastCall_ = true;
+        hasLastRow_ = !holdsPixels;
     }
 
     png_structp png() const { return png_; }
@@ -65,10 +83,32 @@ private:
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (self.hasLastRow_) {
+            if (!self.isChunkInHandSound())
+                png_error(png, "The PNG is damaged");
+            self.isComplete_ = true;
+            std::longjmp(self.onFailure_, 1);
+        }
         if (count > static_cast<png_size_t>(self.bytes_.size() - self.at_))
             png_error(png, "The PNG is cut short");
         std::copy_n(self.bytes_.data() + self.at_, count, to);
         self.at_ += static_cast<qsizetype>(count);
+    }
+
+    /// Whether the chunk whose data was read last is whole, and its checksum right: libpng checks a chunk's
+    /// checksum only once it has read all of it, which it no longer does for the last.
+    bool isChunkInHandSound() const {
+        for (qint64 start = SIGNATURE_BYTES; start + CHUNK_FRAME_BYTES <= bytes_.size();) {
+            const qint64 end = start + CHUNK_FRAME_BYTES + qFromBigEndian<quint32>(bytes_.data() + start);
+            if (at_ > end)
+                start = end;
+            else if (end > bytes_.size())
+                return false;
+            else
+                return crc32(0, reinterpret_cast<const Bytef*>(bytes_.data() + start + 4),
+                             static_cast<uInt>(end - start - 8)) == qFromBigEndian<quint32>(bytes_.data() + end - 4);
+        }
+        return false;
     }
 
     png_structp png_ = nullptr;
@@ -77,6 +117,9 @@ private:
     qsizetype at_ = 0;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
+    bool isLastCall_ = false;
+    bool hasLastRow_ = false;
+    bool isComplete_ = false;
 };
 
 /// Asks libpng for 8-bit blue, green, red and alpha in memory, the order of a bitmap's pixels, as it reads.
@@ -146,27 +189,37 @@ Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
     }
     const std::span<std::uint32_t> wholePixels = whole ? (*whole)->editPixels() : std::span<std::uint32_t>();
     const auto width = static_cast<std::size_t>(stored.width());
-    const auto body = reader.attempt([&] {
-        if (!wholePixels.empty()) {
+    const auto height = static_cast<std::size_t>(stored.height());
+    if (!wholePixels.empty()) {
+        const auto passesRead = reader.attempt([&] {
             for (int pass = 0; pass < passes; ++pass) {
-                for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y)
+                for (std::size_t y = 0; y < height; ++y) {
+                    // The last pass holds the odd rows.
+                    if (pass == passes - 1 && y == height - 1)
+                        reader.lastRowFollows(passes == 1 || y % 2 == 1);
                     png_read_row(png, reinterpret_cast<png_bytep>(&wholePixels[y * width]), nullptr);
+                }
             }
+        });
+        if (!passesRead)
+            return passesRead.error();
+    }
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::span<std::uint32_t> row = into.next();
+        if (wholePixels.empty()) {
+            if (y == height - 1)
+                reader.lastRowFollows(true);
+            const auto read =
+                reader.attempt([&] { png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr); });
+            if (!read)
+                return read.error();
+        } else if (row.data() != &wholePixels[y * width]) {
+            std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
         }
-        for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y) {
-            const std::span<std::uint32_t> row = into.next();
-            if (wholePixels.empty())
-                png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            else if (row.data() != &wholePixels[y * width])
-                std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
-            if (hasAlpha)
-                premultiply(row);
-            into.add();
-        }
-        png_read_end(png, nullptr);
-    });
-    if (!body)
-        return body.error();
+        if (hasAlpha)
+            premultiply(row);
+        into.add();
+    }
     return into.picture();
 }
 
