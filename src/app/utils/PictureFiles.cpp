@@ -5,6 +5,8 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 
+#include <QFile>
+
 namespace brimlux::app {
 namespace {
 
@@ -30,10 +32,11 @@ bool isVideoFile(const QString& path) {
 }
 
 Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
-    const auto bytes = readFile(path);
-    if (!bytes)
-        return bytes.error();
-    return decodePicture(*bytes, {.maxLongSide = maxLongSide});
+    // Read as the decoder needs it, so that no more of the file is held than the picture takes.
+    QFile file(path);
+    if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
+        return Error{"Cannot open " + path};
+    return decodePicture(file, {.maxLongSide = maxLongSide});
 }
 
 void alertOpenFailure(bool isVideo) {

@@ -2,13 +2,14 @@
 
 #include "platform/graphics/Resample.h"
 #include "platform/graphics/Turns.h"
+#include "platform/graphics/codecs/DecodedRows.h"
 #include "platform/graphics/codecs/GifDecoder.h"
 #include "platform/graphics/codecs/JpegDecoder.h"
 #include "platform/graphics/codecs/PngDecoder.h"
 #include "platform/graphics/codecs/WebpDecoder.h"
 
 #include <QBuffer>
-#include <QImageReader>
+#include <QtEndian>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -16,7 +17,14 @@
 namespace brimlux::inline platform {
 namespace {
 
-/// Qt's name for the format, or nothing. Naming it keeps Qt from trying its other decoders on the file.
+/// Enough of a file's first bytes to tell its format.
+constexpr qint64 FORMAT_BYTES = 12;
+/// What a photograph of `MAX_WHOLE_PIXELS` takes stored raw at 16 bits for each of four channels, and some
+/// more for headers and filters. No picture that the app keeps comes in a longer file, so one that is
+/// longer is refused before a byte of it is held; and the decoders read no further than they need.
+constexpr qint64 MAX_PICTURE_FILE_BYTES = MAX_WHOLE_PIXELS * 8 + (qint64{8} << 20);
+
+/// The format that the file's first bytes name, or nothing.
 QByteArray formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xD8\xFF"))
         return "jpeg";
@@ -29,27 +37,31 @@ QByteArray formatOf(const QByteArray& bytes) {
     return {};
 }
 
+/// The bytes of a WebP file that its RIFF header counts, read no further: anything after them is not the
+/// picture's.
+QByteArray riffOf(QIODevice& file) {
+    constexpr qint64 RIFF_HEADER_BYTES = 8;
+    const QByteArray header = file.peek(RIFF_HEADER_BYTES);
+    if (header.size() < RIFF_HEADER_BYTES)
+        return file.readAll();
+    const qint64 counted = qFromLittleEndian<quint32>(header.constData() + 4);
+    return file.read(std::min(counted + RIFF_HEADER_BYTES, MAX_PICTURE_FILE_BYTES));
+}
+
 /// What an orientation tag asks: a mirror image or not, then so many quarter turns clockwise.
 struct Orientation {
     bool isMirrored = false;
     int quarterTurns = 0;
 };
 
-Orientation orientationOf(QImageIOHandler::Transformations tag) {
-    using enum QImageIOHandler::Transformation;
-    struct Row {
-        QImageIOHandler::Transformation tag;
-        Orientation orientation;
-    };
-    // Qt's flags mirror and flip before they turn; a flip is a mirror image turned by half.
-    constexpr std::array ROWS{
-        Row{TransformationMirror, {true, 0}},     Row{TransformationRotate180, {false, 2}},
-        Row{TransformationFlip, {true, 2}},       Row{TransformationFlipAndRotate90, {true, 3}},
-        Row{TransformationRotate90, {false, 1}},  Row{TransformationMirrorAndRotate90, {true, 1}},
-        Row{TransformationRotate270, {false, 3}},
-    };
-    const auto* row = std::ranges::find(ROWS, tag, &Row::tag);
-    return row != ROWS.end() ? row->orientation : Orientation{};
+/// The orientation that an Exif tag asks for. Tags outside 1 to 8 are upright.
+Orientation orientationOf(std::optional<int> tag) {
+    // Tag 1 is upright; tag 4 is a mirror image turned by half, and 5 and 7 are mirror images turned by a
+    // quarter either way.
+    constexpr std::array<Orientation, 9> BY_TAG{{
+        {}, {}, {true, 0}, {false, 2}, {true, 2}, {true, 3}, {false, 1}, {true, 1}, {false, 3},
+    }};
+    return tag && *tag >= 1 && *tag <= 8 ? BY_TAG.at(static_cast<std::size_t>(*tag)) : Orientation{};
 }
 
 Ref<Bitmap> upright(const Ref<Bitmap>& bitmap, Orientation orientation) {
@@ -83,25 +95,35 @@ Result<QSize> sizeToKeep(QSize stored, Orientation orientation, const DecodeOpti
 }
 
 Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options) {
-    const QByteArray format = formatOf(bytes);
-    if (format.isEmpty())
-        return Error{"Not a JPEG, PNG, GIF or WebP picture"};
-
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(false);
-    // Qt reads no orientation from a PNG, yet would read all its chunks before the pixels to find one, with
-    // none of the limits that the decoder gives libpng.
-    const Orientation orientation = format == "png" ? Orientation{} : orientationOf(reader.transformation());
-    const SizeChoice keep = [&](QSize stored) { return sizeToKeep(stored, orientation, options); };
-    using Decoder = Result<Ref<Bitmap>> (*)(QByteArrayView, const SizeChoice&);
-    constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{
-        {{"jpeg", decodeJpeg}, {"png", decodePng}, {"gif", decodeGif}, {"webp", decodeWebp}}};
+    buffer.open(QIODevice::ReadOnly);
+    return decodePicture(buffer, options);
+}
+
+Result<Ref<Bitmap>> decodePicture(QIODevice& file, const DecodeOptions& options) {
+    const QByteArray format = formatOf(file.peek(FORMAT_BYTES));
+    if (format.isEmpty())
+        return Error{"The file is not a JPEG, PNG, GIF or WebP picture"};
+    if (file.size() > MAX_PICTURE_FILE_BYTES)
+        return Error{"The file is larger than any picture that can be opened"};
+
+    // The decoder reads the tag from the header, and tells it here before it reads a pixel.
+    Orientation orientation;
+    const SizeChoice keep([&](QSize stored, std::optional<int> tag) {
+        orientation = orientationOf(tag);
+        return sizeToKeep(stored, orientation, options);
+    });
+    using Decoder = Result<Ref<Bitmap>> (*)(QIODevice&, const SizeChoice&);
+    constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{{
+        {"jpeg", decodeJpeg},
+        {"png", decodePng},
+        {"gif", [](QIODevice& all, const SizeChoice& choice) { return decodeGif(all.readAll(), choice); }},
+        {"webp", [](QIODevice& all, const SizeChoice& choice) { return decodeWebp(riffOf(all), choice); }},
+    }};
     const auto decoder =
         std::ranges::find_if(DECODERS, [&](const auto& entry) { return format == entry.first; });
-    const Result<Ref<Bitmap>> stored = decoder->second(bytes, keep);
+    const Result<Ref<Bitmap>> stored = decoder->second(file, keep);
     if (!stored)
         return stored.error();
     return upright(*stored, orientation);

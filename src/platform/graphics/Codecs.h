@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 #include <optional>
 
 namespace brimlux::inline platform {
@@ -21,9 +23,14 @@ struct DecodeOptions {
 };
 
 /// Decodes a JPEG, a PNG, a WebP or the first frame of a GIF, known by its content. Any other format, a
-/// truncated or corrupt file, and a header that claims more pixels than a bitmap can hold are errors.
-/// The picture is turned and mirrored as its orientation tag asks.
+/// truncated or corrupt file, a file longer than any picture that the app keeps, and a header that claims
+/// more pixels than a bitmap can hold are errors. The picture is turned and mirrored as the orientation tag
+/// of its Exif block asks.
 Result<Ref<Bitmap>> decodePicture(const QByteArray& bytes, const DecodeOptions& options = {});
+
+/// The same, read from an open file as the decoder needs it: a JPEG or a PNG a little at a time and no
+/// further than its end, a WebP as far as its header counts, a GIF whole.
+Result<Ref<Bitmap>> decodePicture(QIODevice& file, const DecodeOptions& options = {});
 
 /// `quality` is 0 to 100. Transparent parts come out over black.
 Result<QByteArray> encodeJpeg(const Bitmap& bitmap, int quality);

@@ -266,12 +266,12 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
         int acScans;
         bool opens;
     };
-    // Two bytes a pixel are held until the last scan: 288 MB for the first, 144 MB for the second, as much as
-    // a photograph of 24 megapixels with its colour at full resolution. Each scan of a grey picture passes
-    // over all its blocks; 32 passes are read.
+    // Two bytes a pixel are held until the last scan: 288 MB for the first, 192 MB for the second, as much as
+    // a print shop's photograph of 24 megapixels in four inks. Each scan of a grey picture passes over all its
+    // blocks; 256 passes are read.
     for (const auto& [size, acScans, opens] :
-         {Case{{12'000, 12'000}, 1, false}, Case{{9'000, 8'000}, 1, true}, Case{{512, 512}, 31, true},
-          Case{{512, 512}, 32, false}, Case{{4096, 4096}, 1000, false}}) {
+         {Case{{12'000, 12'000}, 1, false}, Case{{12'000, 8'000}, 1, true}, Case{{512, 512}, 255, true},
+          Case{{512, 512}, 256, false}, Case{{4096, 4096}, 1000, false}}) {
         const QByteArray file = flatProgressiveJpeg(size.width(), size.height(), acScans);
         Result<Ref<Bitmap>> picture = Error{};
         const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });
@@ -279,7 +279,7 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
         if (picture) {
             EXPECT_EQ((*picture)->pixel(0, 0), 0xFF808080);
         }
-        EXPECT_LT(growth, 200) << size.width() << ", " << acScans << " scans";
+        EXPECT_LT(growth, 250) << size.width() << ", " << acScans << " scans";
     }
 }
 

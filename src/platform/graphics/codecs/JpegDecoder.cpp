@@ -1,35 +1,49 @@
 #include "platform/graphics/codecs/JpegDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/Exif.h"
+#include "platform/graphics/codecs/JpegWarnings.h"
+
+#include <QIODevice>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
-// These two need <cstdio> before them.
-#include <jerror.h>
+// libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
+// clang-format off
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace brimlux::inline platform {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr unsigned MAX_REDUCTION = 8;
 /// The byte order of a bitmap's pixels.
 constexpr J_COLOR_SPACE PIXEL_ORDER =
     std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-/// The warnings that mean lost pixels. Others, such as stray bytes between markers, are common in sound
-/// files.
-constexpr std::array DAMAGE{JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC};
-/// All that libjpeg may allocate for one picture, in bytes. A progressive file, or one whose colours come in
-/// scans of their own, holds every coefficient until its last scan: two bytes a pixel for each full-sized
-/// channel, so 144 MB for a photograph of 24 megapixels that keeps its colour at full resolution.
-constexpr long MAX_MEMORY = 160L << 20;
+/// A progressive file, or one whose channels come in scans of their own, holds every coefficient until its
+/// last scan: two bytes a pixel for each full-sized channel. At most as many as a photograph of
+/// `MAX_WHOLE_PIXELS` with four inks at full resolution, a print shop's file, holds.
+constexpr qint64 MAX_COEFFICIENT_BYTES = MAX_WHOLE_PIXELS * 4 * static_cast<qint64>(sizeof(JCOEF));
+/// What libjpeg may allocate beyond the coefficients: tables, and rows for its filters and colours.
+constexpr qint64 WORKING_BYTES = qint64{64} << 20;
 /// Each scan passes over every block of its channels, so a file that repeats scans could hold the decoder
-/// for minutes. The scans of an ordinary progressive file, about ten, pass over all the picture's blocks five
-/// or six times: scans are read for at most so many passes.
-constexpr long MAX_PASSES = 32;
+/// for minutes. Ordinary progressive files make five or six passes, and one of a hundred scans at most a
+/// hundred: so many are read in well under a second.
+constexpr long MAX_PASSES = 256;
+/// The longest that any photograph takes to decode, several times over; a file that takes longer is
+/// refused, whatever makes it slow.
+constexpr auto MAX_DECODE_TIME = std::chrono::seconds(5);
+/// What the decoder reads from the file at a time.
+constexpr std::size_t READ_BYTES = std::size_t{64} << 10;
 
 /// The blocks of the channels in `info`'s present scan, or of all of them.
 long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
@@ -41,28 +55,41 @@ long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
     return blocks;
 }
 
-/// One use of libjpeg, whose failures come back as values.
+/// The bytes of coefficients that libjpeg holds for a file of several scans, or 0. Each channel's blocks are
+/// rounded up to whole units of its sampling, as libjpeg stores them.
+qint64 coefficientBytesOf(jpeg_decompress_struct& info) {
+    if (jpeg_has_multiple_scans(&info) == FALSE)
+        return 0;
+    qint64 bytes = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& channel = info.comp_info[i];
+        const auto roundedUp = [](qint64 blocks, qint64 unit) { return (blocks + unit - 1) / unit * unit; };
+        bytes += roundedUp(channel.width_in_blocks, channel.h_samp_factor) *
+                 roundedUp(channel.height_in_blocks, channel.v_samp_factor) * DCTSIZE2 *
+                 static_cast<qint64>(sizeof(JCOEF));
+    }
+    return bytes;
+}
+
+/// One use of libjpeg, whose failures come back as values. It reads the file as libjpeg asks, and of the
+/// application segments only the first Exif one, for the orientation.
 class Decompressor {
 public:
-    Decompressor() {
+    explicit Decompressor(QIODevice& file) : file_(file), buffer_(READ_BYTES) {
         info.err = jpeg_std_error(&errors_);
         info.client_data = this;
-        errors_.error_exit = [](j_common_ptr common) { fail(common); };
-        errors_.emit_message = [](j_common_ptr common, int /*level*/) {
-            if (std::ranges::count(DAMAGE, common->err->msg_code) > 0)
-                fail(common);
+        errors_.error_exit = [](j_common_ptr common) { fail(common, ""); };
+        errors_.emit_message = [](j_common_ptr common, int level) {
+            // Below zero, a warning; above, a trace.
+            if (level < 0 && effectOfJpegWarning(common->err->msg_code) == JpegWarningEffect::LostPixels)
+                fail(common, "Part of the JPEG is damaged or missing: ");
         };
-        // Called at least once a scan, before it is read.
-        progress_.progress_monitor = [](j_common_ptr common) {
-            auto& self = *static_cast<Decompressor*>(common->client_data);
-            const jpeg_decompress_struct& info = self.info;
-            if (info.input_scan_number == self.scan_)
-                return;
-            self.scan_ = info.input_scan_number;
-            self.blocksRead_ += blocksOf(info, true);
-            if (self.blocksRead_ > MAX_PASSES * blocksOf(info, false))
-                fail(common, "The JPEG has too many scans");
-        };
+        progress_.progress_monitor = [](j_common_ptr common) { self(common).onProgress(); };
+        source_.init_source = [](j_decompress_ptr) {};
+        source_.fill_input_buffer = [](j_decompress_ptr decompress) { return self(decompress).fill(); };
+        source_.skip_input_data = [](j_decompress_ptr decompress, long count) { self(decompress).skip(count); };
+        source_.resync_to_restart = jpeg_resync_to_restart;
+        source_.term_source = [](j_decompress_ptr) {};
     }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
@@ -76,34 +103,136 @@ public:
         return {};
     }
 
-    /// Bounds what the decoder may allocate and how many scans it reads; call once it is created.
-    void limit() {
-        info.mem->max_memory_to_use = MAX_MEMORY;
+    /// Makes the decompressor, and readies it to read the file's header.
+    void create() {
+        jpeg_create_decompress(&info);
+        info.src = &source_;
         info.progress = &progress_;
+        info.mem->max_memory_to_use = WORKING_BYTES;
+        jpeg_set_marker_processor(&info, JPEG_APP0 + 1, [](j_decompress_ptr decompress) {
+            self(decompress).readApplicationSegment();
+            return TRUE;
+        });
     }
+
+    /// Refuses a file that would hold more coefficients than any photograph, and lets libjpeg hold them. Call
+    /// once the header is read.
+    Result<> allowCoefficients(qint64 bytes) {
+        if (bytes > MAX_COEFFICIENT_BYTES)
+            return Error{"The progressive JPEG is larger than any photograph that can be opened"};
+        info.mem->max_memory_to_use = static_cast<long>(bytes + WORKING_BYTES);
+        return {};
+    }
+
+    [[nodiscard]] std::optional<int> orientation() const { return orientation_; }
 
     jpeg_decompress_struct info{};
 
 private:
-    [[noreturn]] static void fail(j_common_ptr common) {
-        auto& self = *static_cast<Decompressor*>(common->client_data);
-        common->err->format_message(common, self.message_.data());
-        std::longjmp(self.onFailure_, 1);
+    static Decompressor& self(j_common_ptr common) { return *static_cast<Decompressor*>(common->client_data); }
+    static Decompressor& self(j_decompress_ptr decompress) {
+        return *static_cast<Decompressor*>(decompress->client_data);
     }
 
-    [[noreturn]] static void fail(j_common_ptr common, const char* message) {
-        auto& self = *static_cast<Decompressor*>(common->client_data);
-        std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
-        std::longjmp(self.onFailure_, 1);
+    /// Fails with libjpeg's message after `prefix`.
+    [[noreturn]] static void fail(j_common_ptr common, const char* prefix) {
+        Decompressor& decompressor = self(common);
+        std::array<char, JMSG_LENGTH_MAX> detail{};
+        common->err->format_message(common, detail.data());
+        std::snprintf(decompressor.message_.data(), decompressor.message_.size(), "%s%s", prefix, detail.data());
+        std::longjmp(decompressor.onFailure_, 1);
     }
 
+    [[noreturn]] void fail(const char* message) {
+        std::snprintf(message_.data(), message_.size(), "%s", message);
+        std::longjmp(onFailure_, 1);
+    }
+
+    // Called at least once a scan, before it is read, and then for every row of blocks.
+    void onProgress() {
+        if (Clock::now() - started_ > MAX_DECODE_TIME)
+            fail("The JPEG takes longer to read than any photograph");
+        if (info.input_scan_number == scan_ || info.comps_in_scan == 0)
+            return;
+        scan_ = info.input_scan_number;
+        blocksRead_ += blocksOf(info, true);
+        if (blocksRead_ > MAX_PASSES * blocksOf(info, false))
+            fail("The JPEG has more scans than any photograph");
+    }
+
+    boolean fill() {
+        const qint64 read = file_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
+        source_.next_input_byte = buffer_.data();
+        if (read <= 0) {
+            // The warning refuses the file; libjpeg would otherwise read the made-up end marker.
+            WARNMS(&info, JWRN_JPEG_EOF);
+            buffer_[0] = 0xFF;
+            buffer_[1] = JPEG_EOI;
+            source_.bytes_in_buffer = 2;
+        } else {
+            source_.bytes_in_buffer = static_cast<std::size_t>(read);
+        }
+        return TRUE;
+    }
+
+    void skip(long count) {
+        if (count <= 0)
+            return;
+        const auto wanted = static_cast<std::size_t>(count);
+        if (wanted <= source_.bytes_in_buffer) {
+            source_.next_input_byte += wanted;
+            source_.bytes_in_buffer -= wanted;
+            return;
+        }
+        const auto beyond = static_cast<qint64>(wanted - source_.bytes_in_buffer);
+        source_.bytes_in_buffer = 0;
+        // A file that ends inside the skip is found short on the next read.
+        file_.skip(beyond);
+    }
+
+    int nextByte() {
+        if (source_.bytes_in_buffer == 0)
+            fill();
+        --source_.bytes_in_buffer;
+        return *source_.next_input_byte++;
+    }
+
+    /// Reads the first Exif segment, and skips every other application segment of its kind, such as XMP,
+    /// without holding it.
+    void readApplicationSegment() {
+        const int high = nextByte();
+        const int length = (high << 8 | nextByte()) - 2;
+        if (length < 0)
+            ERREXIT(&info, JERR_BAD_LENGTH);
+        if (hasReadExif_) {
+            skip(length);
+            return;
+        }
+        // A member, since a failure may jump out of this call.
+        segment_.resize(static_cast<std::size_t>(length));
+        std::ranges::generate(segment_, [this] { return static_cast<std::uint8_t>(nextByte()); });
+        constexpr std::array<std::uint8_t, 6> EXIF{'E', 'x', 'i', 'f', 0, 0};
+        if (segment_.size() >= EXIF.size() && std::ranges::equal(std::span(segment_).first(EXIF.size()), EXIF)) {
+            hasReadExif_ = true;
+            orientation_ = exifOrientation(segment_);
+        }
+    }
+
+    QIODevice& file_;
+    std::vector<JOCTET> buffer_;
+    /// At most the 65533 bytes that a segment's length can claim.
+    std::vector<std::uint8_t> segment_;
+    jpeg_source_mgr source_{};
     jpeg_error_mgr errors_{};
     jpeg_progress_mgr progress_{};
+    Clock::time_point started_ = Clock::now();
     int scan_ = 0;
     /// The blocks of all the scans so far.
     long blocksRead_ = 0;
+    bool hasReadExif_ = false;
+    std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
-    std::array<char, JMSG_LENGTH_MAX> message_{};
+    std::array<char, JMSG_LENGTH_MAX + 64> message_{};
 };
 
 /// The largest of libjpeg's reductions that leaves either nothing or at least a halving to the area filter.
@@ -132,14 +261,14 @@ std::uint32_t inksToPixel(std::uint32_t inks) {
 
 }
 
-Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
-    Decompressor decompressor;
+Result<Ref<Bitmap>> decodeJpeg(QIODevice& file, const SizeChoice& keep) {
+    Decompressor decompressor(file);
     jpeg_decompress_struct& info = decompressor.info;
+    qint64 coefficientBytes = 0;
     const auto header = decompressor.attempt([&] {
-        jpeg_create_decompress(&info);
-        decompressor.limit();
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        decompressor.create();
         jpeg_read_header(&info, TRUE);
+        coefficientBytes = coefficientBytesOf(info);
     });
     if (!header)
         return header.error();
@@ -147,9 +276,11 @@ Result<Ref<Bitmap>> decodeJpeg(QByteArrayView bytes, const SizeChoice& keep) {
     const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     if (!Bitmap::isPossibleSize(stored))
         return Error{"The JPEG's header is damaged or claims too many pixels"};
-    const Result<QSize> wanted = keep(stored);
+    const Result<QSize> wanted = keep(stored, decompressor.orientation());
     if (!wanted)
         return wanted.error();
+    if (const Result<> held = decompressor.allowCoefficients(coefficientBytes); !held)
+        return held.error();
     const QSize kept = wanted->boundedTo(stored).expandedTo({1, 1});
     if (info.out_color_space != JCS_CMYK)
         info.out_color_space = PIXEL_ORDER;

@@ -1,12 +1,12 @@
 #include "platform/graphics/codecs/PngDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/PngChunkTracker.h"
 
+#include <QIODevice>
 #include <QRgb>
-#include <QtEndian>
 
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -23,14 +23,11 @@ constexpr png_uint_32 MAX_SIDE = 1'000'000;
 /// chunk is skipped unread, whatever length it claims.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
 constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
-constexpr qsizetype SIGNATURE_BYTES = 8;
-/// A chunk's length, its kind, and after its data its checksum.
-constexpr qint64 CHUNK_FRAME_BYTES = 12;
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
 public:
-    explicit PngReader(QByteArrayView bytes) : bytes_(bytes) {
+    explicit PngReader(QIODevice& file) : file_(file) {
         // Warnings are for damage that leaves the pixels sound, such as a broken text or colour profile, or
         // a skipped chunk longer than libpng would allocate.
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
@@ -84,37 +81,20 @@ private:
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
         if (self.hasLastRow_) {
-            if (!self.isChunkInHandSound())
-                png_error(png, "The PNG is damaged");
+            if (!self.chunks_.finishChunk(self.file_))
+                png_error(png, "The PNG is damaged or cut short");
             self.isComplete_ = true;
             std::longjmp(self.onFailure_, 1);
         }
-        if (count > static_cast<png_size_t>(self.bytes_.size() - self.at_))
+        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) != static_cast<qint64>(count))
             png_error(png, "The PNG is cut short");
-        std::copy_n(self.bytes_.data() + self.at_, count, to);
-        self.at_ += static_cast<qsizetype>(count);
-    }
-
-    /// Whether the chunk whose data was read last is whole, and its checksum right: libpng checks a chunk's
-    /// checksum only once it has read all of it, which it no longer does for the last.
-    bool isChunkInHandSound() const {
-        for (qint64 start = SIGNATURE_BYTES; start + CHUNK_FRAME_BYTES <= bytes_.size();) {
-            const qint64 end = start + CHUNK_FRAME_BYTES + qFromBigEndian<quint32>(bytes_.data() + start);
-            if (at_ > end)
-                start = end;
-            else if (end > bytes_.size())
-                return false;
-            else
-                return crc32(0, reinterpret_cast<const Bytef*>(bytes_.data() + start + 4),
-                             static_cast<uInt>(end - start - 8)) == qFromBigEndian<quint32>(bytes_.data() + end - 4);
-        }
-        return false;
+        self.chunks_.follow(std::span(to, count));
     }
 
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
+    QIODevice& file_;
+    PngChunkTracker chunks_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
     bool isLastCall_ = false;
@@ -147,8 +127,8 @@ void premultiply(std::span<std::uint32_t> row) {
 
 }
 
-Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep) {
-    PngReader reader(bytes);
+Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
+    PngReader reader(file);
     png_structp png = reader.png();
     png_infop info = reader.info();
     bool hasAlpha = false;

@@ -3,7 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/codecs/SizeChoice.h"
 
-#include <QByteArrayView>
+class QIODevice;
 
 namespace brimlux::inline platform {
 
@@ -11,6 +11,6 @@ namespace brimlux::inline platform {
 /// rows come. A colour key is transparency, 16 bits round to 8, and ancillary chunks are ignored. An
 /// interlaced PNG cannot be read a row at a time, so one that shrinks is decoded whole first, and is an error
 /// beyond `MAX_WHOLE_PIXELS`. A cut or damaged file is an error.
-Result<Ref<Bitmap>> decodePng(QByteArrayView bytes, const SizeChoice& keep);
+Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep);
 
 }

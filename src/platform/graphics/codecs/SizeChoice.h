@@ -5,12 +5,28 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace brimlux::inline platform {
 
-/// What a decoder asks once it has read a picture's header: given the picture's size as it is stored, the
+/// What a decoder asks once it has read a picture's header: given the picture's size as it is stored, and
+/// the orientation tag of its Exif block where it has a readable one (1 to 8, see `exifOrientation`), the
 /// size to keep it at, never larger on either side, or an error, and then the decoder stops before it reads a
-/// pixel.
-using SizeChoice = std::function<Result<QSize>(QSize stored)>;
+/// pixel. The caller learns the tag here, and turns the picture upright once it is decoded.
+class SizeChoice {
+public:
+    using Choose = std::function<Result<QSize>(QSize stored, std::optional<int> orientation)>;
+
+    // Implicit, so that a lambda can be passed where a choice is asked for.
+    SizeChoice(Choose choose) : choose_(std::move(choose)) {} // NOLINT(google-explicit-constructor)
+
+    Result<QSize> operator()(QSize stored, std::optional<int> orientation = std::nullopt) const {
+        return choose_(stored, orientation);
+    }
+
+private:
+    Choose choose_;
+};
 
 }
