@@ -252,7 +252,8 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
     };
     // A file of 112 bytes whose chunk claims a gigabyte or two.
     for (const auto& [kind, claimed] : {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF},
-                                        Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF}}) {
+                                        Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF},
+                                        Case{"eXIf", 1'000'000'000}}) {
         const QByteArray file =
             withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed).leftJustified(112, '\0');
         bool refused = false;
@@ -262,8 +263,22 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
     }
     // What a chunk that holds more than libpng would allocate holds is skipped.
     const QByteArray longText = "k\0" + QByteArray(3 << 20, 'x');
-    const auto picture = decoded(withChunk(sound, "tEXt", longText, longText.size()));
-    EXPECT_EQ(picture->pixel(2, 1), 0xFF787878);
+    for (const char* kind : {"tEXt", "eXIf"}) {
+        const auto picture = decoded(withChunk(sound, kind, longText, longText.size()));
+        EXPECT_EQ(picture->pixel(2, 1), 0xFF787878) << kind;
+    }
+}
+
+TEST(PngDecoder, TurnsThePictureAsItsExifChunkAsks) {
+    const QByteArray sound = pngOf({3, 2}, {PNG_COLOR_TYPE_GRAY, 8}, [](int x, int, int) { return 60 * x; });
+    const auto exif = [](const char* tag) {
+        return QByteArray::fromHex("49492a0008000000 0100 1201 0300 01000000 "_qba + tag + "000000 00000000");
+    };
+    const QByteArray turned = exif("06");
+    EXPECT_EQ(decoded(withChunk(sound, "eXIf", turned, turned.size()))->size(), QSize(2, 3));
+    // A garbled block leaves the picture as it is stored.
+    const QByteArray garbled = exif("06").replace(0, 2, "MI");
+    EXPECT_EQ(decoded(withChunk(sound, "eXIf", garbled, garbled.size()))->size(), QSize(3, 2));
 }
 
 TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {

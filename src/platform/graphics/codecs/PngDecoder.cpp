@@ -1,6 +1,7 @@
 #include "platform/graphics/codecs/PngDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/PngChunkTracker.h"
 
 #include <QIODevice>
@@ -19,8 +20,8 @@ constexpr int MAX_MESSAGE = 200;
 /// The most pixels a side. A row of them is held several times over, at up to 8 bytes a pixel.
 constexpr png_uint_32 MAX_SIDE = 1'000'000;
 /// The most bytes that libpng allocates for one chunk other than the pixels, and the most such chunks that
-/// it keeps. Only the palette and the transparency are read, which are far smaller; every other ancillary
-/// chunk is skipped unread, whatever length it claims.
+/// it keeps. Only the palette, the transparency and the Exif block are read, which are far smaller; every
+/// other ancillary chunk is skipped unread, whatever length it claims.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
 constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
 
@@ -43,6 +44,11 @@ public:
             png_set_read_user_transform_fn(png_, [](png_structp png, png_row_infop, png_bytep) {
                 auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
                 self.hasLastRow_ = self.isLastCall_;
+            });
+            // libpng's own reader of the Exif chunk would allocate whatever length it claims. Passed to us
+            // instead, as every skipped chunk is, it is held only within the limit above.
+            png_set_read_user_chunk_fn(png_, this, [](png_structp png, png_unknown_chunkp chunk) {
+                return static_cast<PngReader*>(png_get_user_chunk_ptr(png))->take(*chunk);
             });
         }
     }
@@ -70,12 +76,25 @@ public:
 
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
+    /// The first Exif chunk's, once read, or nothing.
+    [[nodiscard]] std::optional<int> orientation() const { return orientation_; }
 
 private:
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
         auto& self = *static_cast<PngReader*>(png_get_error_ptr(png));
         std::snprintf(self.message_.data(), self.message_.size(), "%s", message);
         std::longjmp(self.onFailure_, 1);
+    }
+
+    /// Reads the first Exif chunk; of any other, whether it is skipped is libpng's to say.
+    int take(const png_unknown_chunk& chunk) {
+        constexpr std::array<png_byte, 4> EXIF{'e', 'X', 'I', 'f'};
+        if (!std::equal(EXIF.begin(), EXIF.end(), chunk.name))
+            return 0;
+        if (!hasReadExif_)
+            orientation_ = exifOrientation(std::span(chunk.data, chunk.size));
+        hasReadExif_ = true;
+        return 1;
     }
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
@@ -95,6 +114,8 @@ private:
     png_infop info_ = nullptr;
     QIODevice& file_;
     PngChunkTracker chunks_;
+    bool hasReadExif_ = false;
+    std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
     bool isLastCall_ = false;
@@ -146,7 +167,7 @@ Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
     if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
         return Error{"The PNG's pixels are of an unknown kind"};
     const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
-    const Result<QSize> kept = keep(stored);
+    const Result<QSize> kept = keep(stored, reader.orientation());
     if (!kept)
         return kept.error();
     auto rows = DecodedRows::start(stored, *kept, alpha);

@@ -1,0 +1,172 @@
+#include "platform/graphics/Codecs.h"
+#include "platform/graphics/KernelTest.h"
+#include "platform/graphics/codecs/JpegWarnings.h"
+
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string_view>
+
+// libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace brimlux::kerneltest {
+namespace {
+
+/// The name of every message of libjpeg's, in the order of their codes.
+constexpr std::string_view MESSAGE_NAMES[] = {
+#define JMESSAGE(code, string) #code,
+#include <jerror.h>
+};
+
+/// Noise of `size` written by libjpeg, after `adjust` has set the compressor up.
+QByteArray jpegOf(QSize size, const std::function<void(jpeg_compress_struct&)>& adjust = {}) {
+    const auto picture = noise(size, Alpha::Opaque);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &bytes, &length);
+    info.image_width = static_cast<JDIMENSION>(size.width());
+    info.image_height = static_cast<JDIMENSION>(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (adjust)
+        adjust(info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(
+            const_cast<std::uint32_t*>(&picture->pixels()[std::size_t{info.next_scanline} * size.width()]));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    std::free(bytes); // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocates it so.
+    return file;
+}
+
+/// The warnings that libjpeg itself gives while it decodes `file` whole, however it ends.
+std::set<int> warningsOf(const QByteArray& file) {
+    struct Decoder {
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        std::jmp_buf failed{};
+        std::set<int> warnings;
+    } decoder;
+    decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.info.client_data = &decoder;
+    decoder.errors.error_exit = [](j_common_ptr common) {
+        std::longjmp(static_cast<Decoder*>(common->client_data)->failed, 1);
+    };
+    decoder.errors.emit_message = [](j_common_ptr common, int level) {
+        if (level < 0)
+            static_cast<Decoder*>(common->client_data)->warnings.insert(common->err->msg_code);
+    };
+    jpeg_create_decompress(&decoder.info);
+    std::vector<JSAMPLE> row;
+    if (setjmp(decoder.failed) == 0) {
+        jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+        jpeg_read_header(&decoder.info, TRUE);
+        jpeg_start_decompress(&decoder.info);
+        row.resize(std::size_t{decoder.info.output_width} * decoder.info.output_components);
+        while (decoder.info.output_scanline < decoder.info.output_height) {
+            JSAMPROW rows = row.data();
+            jpeg_read_scanlines(&decoder.info, &rows, 1);
+        }
+    }
+    jpeg_destroy_decompress(&decoder.info);
+    return decoder.warnings;
+}
+
+/// Where the first `marker` segment starts, at its 0xFF.
+qsizetype markerAt(const QByteArray& file, unsigned char marker, qsizetype from = 2) {
+    return file.indexOf(QByteArray("\xFF") + static_cast<char>(marker), from);
+}
+
+/// Where the entropy-coded data of the first scan starts.
+qsizetype scanDataAt(const QByteArray& file) {
+    const qsizetype sos = markerAt(file, 0xDA);
+    return sos + 2 + (static_cast<unsigned char>(file[sos + 2]) << 8 | static_cast<unsigned char>(file[sos + 3]));
+}
+
+TEST(JpegWarnings, ClassEveryWarningOfLibjpegOnce) {
+    std::set<int> codes;
+    for (std::size_t code = 0; code < std::size(MESSAGE_NAMES); ++code) {
+        if (MESSAGE_NAMES[code].starts_with("JWRN_"))
+            codes.insert(static_cast<int>(code));
+    }
+    std::set<int> classed;
+    for (const JpegWarning& warning : jpegWarnings()) {
+        EXPECT_TRUE(codes.contains(warning.code)) << "not a warning: " << MESSAGE_NAMES[warning.code];
+        EXPECT_TRUE(classed.insert(warning.code).second) << "twice: " << MESSAGE_NAMES[warning.code];
+    }
+    EXPECT_EQ(classed, codes);
+    EXPECT_EQ(effectOfJpegWarning(JMSG_LASTMSGCODE), JpegWarningEffect::LostPixels)
+        << "an unknown warning refuses the file";
+}
+
+TEST(JpegWarnings, RefuseDamagedFilesAndOpenThoseWhosePixelsAreSound) {
+    const QByteArray plain = jpegOf({64, 48});
+    const QByteArray unmarked = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.write_JFIF_header = FALSE; });
+    const QByteArray restarts = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.restart_interval = 1; });
+    const QByteArray arithmetic = jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.arith_code = TRUE; });
+    const QByteArray progressive = jpegOf({64, 48}, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
+    const auto changed = [](QByteArray file, qsizetype at, const QByteArray& with) {
+        return file.replace(at, with.size(), with);
+    };
+    const auto dataAt = [](const QByteArray& file, int percent) {
+        const qsizetype start = scanDataAt(file);
+        return start + (markerAt(file, 0xD9, start) - start) * percent / 100;
+    };
+    // Sixteen bits of ones, which no Huffman table may hold as a code.
+    const QByteArray ones = QByteArray::fromHex("ff00ff00ff00ff00");
+    struct Case {
+        const char* damage;
+        int warning;
+        QByteArray file;
+    };
+    const std::vector<Case> cases{
+        {"567 stray bytes before a marker", JWRN_EXTRANEOUS_DATA,
+         QByteArray(plain).insert(markerAt(plain, 0xC0), QByteArray(567, '\x42'))},
+        {"a later version of the header", JWRN_JFIF_MAJOR, changed(plain, markerAt(plain, 0xE0) + 9, "\x02")},
+        {"an unknown Adobe colour transform", JWRN_ADOBE_XFORM,
+         QByteArray(unmarked).insert(2, QByteArray::fromHex("ffee000e 41646f6265 0064 0000 0000 09"))},
+        {"a bad Huffman code", JWRN_HUFF_BAD_CODE, changed(plain, dataAt(plain, 50), ones)},
+        {"data cut short by the end marker", JWRN_HIT_MARKER, plain.first(dataAt(plain, 50)) + "\xFF\xD9"},
+        {"the file cut short", JWRN_JPEG_EOF, plain.first(dataAt(plain, 50))},
+        {"a restart marker out of turn", JWRN_MUST_RESYNC,
+         changed(restarts, markerAt(restarts, 0xD3, scanDataAt(restarts)), "\xFF\xD5")},
+        {"a baseline scan of only some coefficients", JWRN_NOT_SEQUENTIAL,
+         changed(plain, scanDataAt(plain) - 2, "\x3E")},
+        {"a bad arithmetic code", JWRN_ARITH_BAD_CODE, changed(arithmetic, dataAt(arithmetic, 40), ones.first(4))},
+        {"a refinement of coefficients never sent", JWRN_BOGUS_PROGRESSION,
+         changed(progressive, scanDataAt(progressive) - 1, "\x10")},
+    };
+    for (const Case& test : cases) {
+        EXPECT_TRUE(warningsOf(test.file).contains(test.warning))
+            << test.damage << ": libjpeg gives " << ::testing::PrintToString(warningsOf(test.file));
+        const bool isSound = effectOfJpegWarning(test.warning) == JpegWarningEffect::Benign;
+        const Result<Ref<Bitmap>> picture = decodePicture(test.file);
+        EXPECT_EQ(static_cast<bool>(picture), isSound) << test.damage;
+        if (picture) {
+            EXPECT_EQ((*picture)->size(), QSize(64, 48)) << test.damage;
+        } else {
+            EXPECT_TRUE(picture.error().message.startsWith("Part of the JPEG is damaged or missing"))
+                << test.damage << ": " << picture.error().message.toStdString();
+        }
+    }
+}
+
+}
+}
