@@ -194,6 +194,54 @@ TEST(WebpDecoder, PlacesTheFirstFrameOfAnAnimationOnAClearCanvas) {
     }
 }
 
+/// `file` with an Exif chunk that holds one entry: the orientation `tag`.
+QByteArray withOrientation(const QByteArray& file, int tag) {
+    const QByteArray exif = QByteArray::fromHex("4d4d002a00000008 0001 01120003 00000001 000" +
+                                                QByteArray::number(tag) + "0000 00000000");
+    const WebPData picture{reinterpret_cast<const std::uint8_t*>(file.constData()),
+                           static_cast<std::size_t>(file.size())};
+    const WebPData block{reinterpret_cast<const std::uint8_t*>(exif.constData()),
+                         static_cast<std::size_t>(exif.size())};
+    WebPMux* mux = WebPMuxCreate(&picture, 1);
+    EXPECT_EQ(WebPMuxSetChunk(mux, "EXIF", &block, 1), WEBP_MUX_OK);
+    WebPData assembled{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
+    QByteArray tagged(reinterpret_cast<const char*>(assembled.bytes), static_cast<qsizetype>(assembled.size));
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return tagged;
+}
+
+TEST(WebpDecoder, TurnsThePictureUprightAsItsExifChunkAsks) {
+    constexpr QSize SIZE(24, 16);
+    const auto stored = noise(SIZE, Alpha::Opaque);
+    // Where each pixel of the upright picture lies in the stored one, by tag: 2 to 4 mirror or turn by a
+    // half, 5 and 7 mirror across a diagonal, 6 and 8 turn by a quarter clockwise and back.
+    const int w = SIZE.width() - 1;
+    const int h = SIZE.height() - 1;
+    const std::array<std::function<QPoint(int, int)>, 8> sourceOf{
+        [](int x, int y) { return QPoint(x, y); },         [=](int x, int y) { return QPoint(w - x, y); },
+        [=](int x, int y) { return QPoint(w - x, h - y); }, [=](int x, int y) { return QPoint(x, h - y); },
+        [](int x, int y) { return QPoint(y, x); },         [=](int x, int y) { return QPoint(y, h - x); },
+        [=](int x, int y) { return QPoint(w - y, h - x); }, [=](int x, int y) { return QPoint(w - y, x); },
+    };
+    const QByteArray still = webpOf(*stored, true);
+    const QByteArray animation = animationOf(SIZE, {}, *stored);
+    for (int tag = 1; tag <= 8; ++tag) {
+        for (const QByteArray& file : {still, animation}) {
+            const auto upright = decoded(withOrientation(file, tag));
+            ASSERT_EQ(upright->size(), tag >= 5 ? SIZE.transposed() : SIZE) << "tag " << tag;
+            EXPECT_TRUE(matches(*upright, [&](int x, int y) {
+                const QPoint from = sourceOf.at(static_cast<std::size_t>(tag - 1))(x, y);
+                return levelsAt(*stored, from.x(), from.y());
+            })) << "tag " << tag;
+        }
+        EXPECT_EQ(decoded(withOrientation(still, tag), {.cover = QSize(8, 12)})->size(),
+                  tag >= 5 ? QSize(8, 12) : QSize(18, 12))
+            << "the cover is for the picture once upright; tag " << tag;
+    }
+}
+
 TEST(WebpDecoder, RefusesCutAndDamagedFiles) {
     const QByteArray lossy = webpOf(scene({64, 48}, Alpha::Transparent), false);
     const QByteArray lossless = webpOf(scene({64, 48}, Alpha::Transparent), true);

@@ -1,6 +1,7 @@
 #include "platform/graphics/codecs/WebpDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/RowSpace.h"
 
 #include <webp/decode.h>
@@ -137,18 +138,27 @@ Result<> readFeatures(QByteArrayView bytes, DecoderConfig& config) {
     return {};
 }
 
+/// The orientation tag of the file's Exif chunk, where it has one that can be read.
+std::optional<int> orientationOf(const WebPDemuxer& demuxer) {
+    if ((WebPDemuxGetI(&demuxer, WEBP_FF_FORMAT_FLAGS) & EXIF_FLAG) == 0)
+        return {};
+    WebPChunkIterator chunk{};
+    if (WebPDemuxGetChunk(&demuxer, "EXIF", 1, &chunk) == 0)
+        return {};
+    const std::optional<int> tag = exifOrientation(std::span(chunk.chunk.bytes, chunk.chunk.size));
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return tag;
+}
+
 /// The first frame of an animation, decoded whole and placed on a clear canvas, which is reduced by area.
-Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& keep) {
-    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                        static_cast<std::size_t>(bytes.size())};
-    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+Result<Ref<Bitmap>> decodeFirstFrame(const WebPDemuxer& demuxer, const SizeChoice& keep) {
     WebPIterator frame{};
-    if (!demuxer || WebPDemuxGetFrame(demuxer.get(), 1, &frame) == 0)
+    if (WebPDemuxGetFrame(&demuxer, 1, &frame) == 0)
         return Error{"The WebP animation is cut short or damaged"};
     const QByteArrayView fragment(frame.fragment.bytes, static_cast<qsizetype>(frame.fragment.size));
     const QRect place(frame.x_offset, frame.y_offset, frame.width, frame.height);
-    const QSize canvas(static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH)),
-                       static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT)));
+    const QSize canvas(static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_WIDTH)),
+                       static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_HEIGHT)));
     WebPDemuxReleaseIterator(&frame);
 
     DecoderConfig config;
@@ -158,7 +168,7 @@ Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& kee
         return Error{"The WebP animation's first frame is damaged"};
     if (qint64{place.width()} * place.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP's first frame is too large to be reduced"};
-    const Result<QSize> kept = keep(canvas);
+    const Result<QSize> kept = keep(canvas, orientationOf(demuxer));
     if (!kept)
         return kept.error();
     const bool isOpaque = config.input.has_alpha == 0 && place == QRect(QPoint(), canvas);
@@ -195,8 +205,14 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     DecoderConfig config;
     if (const auto features = readFeatures(bytes, config); !features)
         return features.error();
-    if (config.input.has_animation != 0)
-        return decodeFirstFrame(bytes, keep);
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<std::size_t>(bytes.size())};
+    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+    if (config.input.has_animation != 0) {
+        if (!demuxer)
+            return Error{"The WebP animation is cut short or damaged"};
+        return decodeFirstFrame(*demuxer, keep);
+    }
 
     const QSize stored(config.input.width, config.input.height);
     const bool hasAlpha = config.input.has_alpha != 0;
@@ -204,7 +220,8 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     if ((hasAlpha || config.input.format != LOSSY) &&
         qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP is too large to be reduced"};
-    const Result<QSize> kept = keep(stored);
+    // A still picture that the demuxer cannot follow, though libwebp can decode it, simply has no tag.
+    const Result<QSize> kept = keep(stored, demuxer ? orientationOf(*demuxer) : std::nullopt);
     if (!kept)
         return kept.error();
     if (hasAlpha && kept->boundedTo(stored).expandedTo({1, 1}) != stored) {
