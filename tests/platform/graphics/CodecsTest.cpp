@@ -203,7 +203,8 @@ TEST(DecodePicture, RefusesAPictureOfMorePixelsThanAllowedBeforeReadingThem) {
     constexpr qint64 PIXELS = qint64{CLAIM.width()} * CLAIM.height();
     using Writer = QByteArray (*)(QSize);
     const std::array<Writer, 4> writers{[](QSize size) { return test::flatPng(size); }, test::flatWebp,
-                                        test::flatGif, [](QSize size) { return test::flatProgressiveJpeg(size); }};
+                                        test::flatGif,
+                                        [](QSize size) { return test::flatProgressiveJpeg(size); }};
     for (const Writer write : writers) {
         const QByteArray file = write(CLAIM);
         EXPECT_EQ(decoded(file, {.maxLongSide = 100, .maxPixels = PIXELS})->size(), QSize(100, 75));

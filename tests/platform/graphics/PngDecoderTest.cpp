@@ -251,9 +251,9 @@ TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
         quint32 claimed;
     };
     // A file of 112 bytes whose chunk claims a gigabyte or two.
-    for (const auto& [kind, claimed] : {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF},
-                                        Case{"zTXt", 1'000'000'000}, Case{"iCCP", 0x7FFF'FFFF},
-                                        Case{"eXIf", 1'000'000'000}}) {
+    for (const auto& [kind, claimed] :
+         {Case{"tEXt", 1'000'000'000}, Case{"sPLT", 0x7FFF'FFFF}, Case{"zTXt", 1'000'000'000},
+          Case{"iCCP", 0x7FFF'FFFF}, Case{"eXIf", 1'000'000'000}}) {
         const QByteArray file =
             withChunk(sound.first(33), kind, "k\0" + QByteArray(40, 'x'), claimed).leftJustified(112, '\0');
         bool refused = false;
@@ -293,8 +293,9 @@ TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {
     EXPECT_LT(growth, 64) << "of " << long{WIDTH} * HEIGHT * 4 / (1 << 20) << " MiB of pixels";
 }
 
-/// `file`, as libpng wrote it, with `extra` bytes compressed after its rows in the same stream, and the stream
-/// spread over chunks of `chunkBytes`: the rows come in the first few, and what follows is never wanted.
+/// `file`, as libpng wrote it, with `extra` bytes compressed after its rows in the same stream, and the
+/// stream spread over chunks of `chunkBytes`: the rows come in the first few, and what follows is never
+/// wanted.
 QByteArray withStreamAfterRows(const QByteArray& file, qsizetype extra, qsizetype chunkBytes) {
     QByteArray before;
     QByteArray stream;
@@ -338,7 +339,8 @@ QByteArray withStreamAfterRows(const QByteArray& file, qsizetype extra, qsizetyp
 TEST(PngDecoder, ReadsNoFurtherThanTheLastRow) {
     constexpr qsizetype EXTRA = qsizetype{64} << 20;
     constexpr qsizetype CHUNK = 512;
-    for (const PngKind& kind : {PngKind{PNG_COLOR_TYPE_RGB_ALPHA, 8}, PngKind{PNG_COLOR_TYPE_GRAY, 8, true}}) {
+    for (const PngKind& kind :
+         {PngKind{PNG_COLOR_TYPE_RGB_ALPHA, 8}, PngKind{PNG_COLOR_TYPE_GRAY, 8, true}}) {
         for (const QSize size : {QSize(37, 24), QSize(37, 23)}) {
             const auto sample = [&](int x, int y, int channel) { return randomSample(x, y, channel, 8); };
             const QByteArray sound = pngOf(size, kind, sample);
@@ -359,9 +361,8 @@ TEST(PngDecoder, ReadsNoFurtherThanTheLastRow) {
 }
 
 TEST(PngDecoder, RefusesDamageInTheChunkThatHoldsTheLastRow) {
-    const QByteArray sound = pngOf({40, 40}, {PNG_COLOR_TYPE_RGB, 8}, [](int x, int y, int channel) {
-        return randomSample(x, y, channel, 8);
-    });
+    const QByteArray sound = pngOf({40, 40}, {PNG_COLOR_TYPE_RGB, 8},
+                                   [](int x, int y, int channel) { return randomSample(x, y, channel, 8); });
     // A flipped bit near the end of the pixels may still inflate; the chunk's checksum tells of it.
     QByteArray damaged = sound;
     damaged[sound.size() - 12 - 4 - 8] = static_cast<char>(damaged[sound.size() - 12 - 4 - 8] ^ 1);

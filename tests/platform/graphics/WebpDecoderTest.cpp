@@ -22,8 +22,10 @@ QImage scene(QSize size, Alpha alpha) {
             const int edge = (x / 30 + y / 20) % 2 == 0 ? 220 : 40;
             const double inside = 1 - std::hypot((x - centre.x()) / (0.4 * size.width()),
                                                  (y - centre.y()) / (0.4 * size.height()));
-            const int cover = alpha == Alpha::Opaque ? 255 : std::clamp(static_cast<int>(inside * 50000), 0, 255);
-            picture.setPixel(x, y, cover == 0 ? GROUND : qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover));
+            const int cover =
+                alpha == Alpha::Opaque ? 255 : std::clamp(static_cast<int>(inside * 50000), 0, 255);
+            picture.setPixel(
+                x, y, cover == 0 ? GROUND : qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover));
         }
     }
     return picture;
@@ -150,10 +152,10 @@ TEST(WebpDecoder, ShrinksAsTheExactAreaAverageOfThePremultipliedWholeDecode) {
         double mean;
         double most;
     };
-    for (const Case& test :
-         {Case{"lossy", false, Alpha::Opaque, 1.0, 40}, Case{"lossy, alpha", false, Alpha::Transparent, 0.5, 2},
-          Case{"lossless", true, Alpha::Opaque, 0.5, 2},
-          Case{"lossless, alpha", true, Alpha::Transparent, 0.5, 2}}) {
+    for (const Case& test : {Case{"lossy", false, Alpha::Opaque, 1.0, 12},
+                             Case{"lossy, alpha", false, Alpha::Transparent, 0.5, 2},
+                             Case{"lossless", true, Alpha::Opaque, 0.5, 2},
+                             Case{"lossless, alpha", true, Alpha::Transparent, 0.5, 2}}) {
         const QByteArray file = webpOf(scene({900, 600}, test.alpha), test.isLossless);
         const auto whole = decoded(file);
         EXPECT_EQ(whole->isOpaque(), test.alpha == Alpha::Opaque) << test.name;
@@ -164,7 +166,6 @@ TEST(WebpDecoder, ShrinksAsTheExactAreaAverageOfThePremultipliedWholeDecode) {
             EXPECT_TRUE(difference.isPremultiplied) << test.name;
             EXPECT_LE(difference.mean, test.mean) << test.name << " at " << longSide;
             EXPECT_LE(difference.most, test.most) << test.name << " at " << longSide;
-            std::printf("FIGURE %s at %d: mean %.3f, most %.1f\n", test.name, longSide, difference.mean, difference.most);
         }
     }
 }
@@ -220,9 +221,9 @@ TEST(WebpDecoder, TurnsThePictureUprightAsItsExifChunkAsks) {
     const int w = SIZE.width() - 1;
     const int h = SIZE.height() - 1;
     const std::array<std::function<QPoint(int, int)>, 8> sourceOf{
-        [](int x, int y) { return QPoint(x, y); },         [=](int x, int y) { return QPoint(w - x, y); },
+        [](int x, int y) { return QPoint(x, y); },          [=](int x, int y) { return QPoint(w - x, y); },
         [=](int x, int y) { return QPoint(w - x, h - y); }, [=](int x, int y) { return QPoint(x, h - y); },
-        [](int x, int y) { return QPoint(y, x); },         [=](int x, int y) { return QPoint(y, h - x); },
+        [](int x, int y) { return QPoint(y, x); },          [=](int x, int y) { return QPoint(y, h - x); },
         [=](int x, int y) { return QPoint(w - y, h - x); }, [=](int x, int y) { return QPoint(w - y, x); },
     };
     const QByteArray still = webpOf(*stored, true);
@@ -231,10 +232,12 @@ TEST(WebpDecoder, TurnsThePictureUprightAsItsExifChunkAsks) {
         for (const QByteArray& file : {still, animation}) {
             const auto upright = decoded(withOrientation(file, tag));
             ASSERT_EQ(upright->size(), tag >= 5 ? SIZE.transposed() : SIZE) << "tag " << tag;
-            EXPECT_TRUE(matches(*upright, [&](int x, int y) {
-                const QPoint from = sourceOf.at(static_cast<std::size_t>(tag - 1))(x, y);
-                return levelsAt(*stored, from.x(), from.y());
-            })) << "tag " << tag;
+            EXPECT_TRUE(matches(*upright,
+                                [&](int x, int y) {
+                                    const QPoint from = sourceOf.at(static_cast<std::size_t>(tag - 1))(x, y);
+                                    return levelsAt(*stored, from.x(), from.y());
+                                }))
+                << "tag " << tag;
         }
         EXPECT_EQ(decoded(withOrientation(still, tag), {.cover = QSize(8, 12)})->size(),
                   tag >= 5 ? QSize(8, 12) : QSize(18, 12))

@@ -105,7 +105,8 @@ private:
             self.isComplete_ = true;
             std::longjmp(self.onFailure_, 1);
         }
-        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) != static_cast<qint64>(count))
+        if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) !=
+            static_cast<qint64>(count))
             png_error(png, "The PNG is cut short");
         self.chunks_.follow(std::span(to, count));
     }
