@@ -16,7 +16,7 @@ namespace {
 /// name for it.
 constexpr int LOSSY = 1;
 /// How much of the file libwebp is given at a time when its rows are read as they come: each slice of a
-/// photograph brings some hundred rows, so few are held at once.
+/// photograph brings some tens or hundreds of rows, so few are held at once.
 constexpr qsizetype SLICE_BYTES = qsizetype{64} << 10;
 /// The byte order of a bitmap's pixels, premultiplied or not.
 constexpr bool IS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
