@@ -127,8 +127,9 @@ double peakOfDecoding() {
     double least = std::numeric_limits<double>::max();
     for (int round = 0; round < 3; ++round) {
         least = std::min(least, peakAddedBy([&] {
-                             std::ignore =
-                                 *decodePicture(*readFile(path), {.maxLongSide = WORKING_SIZE.width()});
+                             QFile file(path);
+                             std::ignore = file.open(QIODevice::ReadOnly);
+                             std::ignore = *decodePicture(file, {.maxLongSide = WORKING_SIZE.width()});
                          }));
     }
     return least;

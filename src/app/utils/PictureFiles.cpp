@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <malloc.h>
+
 namespace brimlux::app {
 namespace {
 
@@ -36,7 +38,11 @@ Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongS
     QFile file(path);
     if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
         return Error{"Cannot open " + path};
-    return decodePicture(file, {.maxLongSide = maxLongSide});
+    Result<Ref<Bitmap>> picture = decodePicture(file, {.maxLongSide = maxLongSide});
+    // The decoder's buffers, just freed, would otherwise stay in the heap beside the picture while it is
+    // first shown, which is when opening needs the most memory.
+    malloc_trim(0);
+    return picture;
 }
 
 void alertOpenFailure(bool isVideo) {

@@ -5,8 +5,10 @@
 #include "support/FlatPictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -175,6 +177,56 @@ TEST(DecodePicture, FollowsEveryOrientationTagMirrorsIncluded) {
     }
 }
 
+TEST(DecodePicture, ReadsAFileNoFurtherThanItsPictureAndRefusesOneLongerThanAnyPicture) {
+    const auto picture = noise({40, 30}, Alpha::Opaque);
+    const QTemporaryDir folder;
+    // The files are sparse: what follows the picture costs no disk, only reading.
+    const auto fileOf = [&](const QByteArray& bytes, qint64 length) {
+        const QString path = folder.filePath(QString::number(length) + bytes.first(4).toHex());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.resize(length));
+        return path;
+    };
+    constexpr qint64 MIB = qint64{1} << 20;
+    for (const QByteArray& bytes : {*encodeJpeg(*picture, 90), *encodePng(*picture), writtenByQt(*picture, "webp")}) {
+        QFile followed(fileOf(bytes, 150 * MIB));
+        ASSERT_TRUE(followed.open(QIODevice::ReadOnly));
+        Result<Ref<Bitmap>> opened = Error{};
+        EXPECT_LT(peakGrowthOf([&] { opened = decodePicture(followed); }), 8) << bytes.first(4).toHex().toStdString();
+        EXPECT_TRUE(opened && (*opened)->size() == QSize(40, 30)) << bytes.first(4).toHex().toStdString();
+        EXPECT_LT(followed.pos(), 4 * MIB) << "reads what the picture needs";
+
+        QFile tooLong(fileOf(bytes, 300 * MIB));
+        ASSERT_TRUE(tooLong.open(QIODevice::ReadOnly));
+        const Result<Ref<Bitmap>> refused = decodePicture(tooLong);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().message, "The file is larger than any picture that can be opened");
+        EXPECT_EQ(tooLong.pos(), 0);
+    }
+}
+
+TEST(DecodePicture, SkipsAJpegsCommentsAndOtherSegmentsWithoutHoldingThem) {
+    const QByteArray jpeg = *encodeJpeg(*noise({40, 30}, Alpha::Opaque), 90);
+    const auto segment = [](char marker, const QByteArray& payload) {
+        const auto length = static_cast<quint16>(payload.size() + 2);
+        return "\xFF"_qba + marker + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + payload;
+    };
+    // An Exif segment turns the picture a quarter; the same tag in a later one is not the picture's.
+    const QByteArray exif = segment('\xE1', "Exif\0\0"_qba + QByteArray::fromHex("4d4d002a00000008 0001 01120003"
+                                                                                "00000001 00060000 00000000"));
+    const QByteArray tagged = QByteArray(exif).replace("\x00\x06\x00\x00"_qba, "\x00\x03\x00\x00"_qba);
+    for (const char marker : {'\xFE', '\xE1', '\xED'}) {
+        QByteArray many;
+        for (int count = 0; count < 200; ++count)
+            many += segment(marker, "http://ns.example/" + QByteArray(65'500, 'x'));
+        const QByteArray file = QByteArray(jpeg).insert(2, exif + many + tagged);
+        Result<Ref<Bitmap>> opened = Error{};
+        EXPECT_LT(peakGrowthOf([&] { opened = decodePicture(file); }), 4) << "13 MB of segments " << marker;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ((*opened)->size(), QSize(30, 40));
+    }
+}
+
 TEST(DecodePicture, RefusesTruncatedAndDamagedFiles) {
     const auto picture = noise({40, 40}, Alpha::Opaque);
     const QByteArray jpeg = *encodeJpeg(*picture, 90);
@@ -228,10 +280,10 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
     // Every coefficient is held, two bytes each, until the last scan: at 4:2:0, three bytes a pixel, 412 MiB
     // for the first and 183 MiB for the second, within the 192 MiB of a print shop's photograph of 24
     // megapixels in four inks. The first scan passes once over all the blocks, and so does each round of
-    // scans of the three channels; 256 passes are read.
+    // scans of the three channels; 128 passes are read.
     for (const auto& [size, acRounds, opens] :
-         {Case{{12'000, 12'000}, 1, false}, Case{{8'000, 8'000}, 1, true}, Case{{512, 512}, 255, true},
-          Case{{512, 512}, 256, false}, Case{{4096, 4096}, 1000, false}}) {
+         {Case{{12'000, 12'000}, 1, false}, Case{{8'000, 8'000}, 1, true}, Case{{512, 512}, 127, true},
+          Case{{512, 512}, 128, false}, Case{{4096, 4096}, 1000, false}}) {
         const QByteArray file = test::flatProgressiveJpeg(size, acRounds);
         Result<Ref<Bitmap>> picture = Error{};
         const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });

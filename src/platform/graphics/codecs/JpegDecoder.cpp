@@ -36,9 +36,9 @@ constexpr qint64 MAX_COEFFICIENT_BYTES = MAX_WHOLE_PIXELS * 4 * static_cast<qint
 /// What libjpeg may allocate beyond the coefficients: tables, and rows for its filters and colours.
 constexpr qint64 WORKING_BYTES = qint64{64} << 20;
 /// Each scan passes over every block of its channels, so a file that repeats scans could hold the decoder
-/// for minutes. Ordinary progressive files make five or six passes, and one of a hundred scans at most a
-/// hundred: so many are read in well under a second.
-constexpr long MAX_PASSES = 256;
+/// for minutes. Ordinary progressive files make five or six passes, and one of a hundred scans about fifty;
+/// one that sends each bit of each coefficient of each channel in a scan of its own, 128.
+constexpr long MAX_PASSES = 128;
 /// The longest that any photograph takes to decode, several times over; a file that takes longer is
 /// refused, whatever makes it slow.
 constexpr auto MAX_DECODE_TIME = std::chrono::seconds(5);
