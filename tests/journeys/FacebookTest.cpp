@@ -381,7 +381,7 @@ const std::array HOSTILE_COVERS{
     HostileCover{"png", [](QSize size) { return flatPng(size); }, {8000, 8000}},
     HostileCover{"webp", flatWebp, {16383, 16383}},
     HostileCover{"gif", flatGif, {16000, 16000}},
-    HostileCover{"progressivejpeg", flatProgressiveJpeg, {12000, 12000}},
+    HostileCover{"progressivejpeg", [](QSize size) { return flatProgressiveJpeg(size); }, {12000, 12000}},
 };
 
 // Otherwise a fixture that no decoder can read would pass as a picture refused.

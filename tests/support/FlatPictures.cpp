@@ -196,7 +196,7 @@ QByteArray flatGif(QSize size) {
 // libjpeg's encoder keeps every coefficient of a progressive picture, hundreds of megabytes for the largest,
 // so the bytes are written here. A zero DC difference costs one bit a block; the AC coefficients are runs of
 // empty blocks, up to 32767 to a symbol.
-QByteArray flatProgressiveJpeg(QSize size) {
+QByteArray flatProgressiveJpeg(QSize size, int acRounds) {
     constexpr int LUMA = 1;
     constexpr int LUMA_SAMPLING = 0x22;
     constexpr int CHROMA_SAMPLING = 0x11;
@@ -228,7 +228,8 @@ QByteArray flatProgressiveJpeg(QSize size) {
         dc.put(0, 1);
     dc.finish();
 
-    for (int component = 1; component <= 3; ++component) {
+    for (int scan = 0; scan < 3 * acRounds; ++scan) {
+        const int component = scan % 3 + 1;
         jpeg += marker(0xDA, bytesOf({1, component, 0, 1, 63, 0}));
         const int share = component == LUMA ? 2 : 1;
         qint64 left = qint64{blocks(size.width(), share)} * blocks(size.height(), share);

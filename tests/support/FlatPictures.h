@@ -20,8 +20,8 @@ namespace brimlux::test {
 /// A GIF of two colours written by giflib a row at a time; 16000 x 16000 take 174 KB.
 [[nodiscard]] QByteArray flatGif(QSize size);
 
-/// A progressive JPEG in YCbCr at 4:2:0: one scan of the DC coefficients of all three components, then one
-/// of each component's AC coefficients, which are all zero. At most 65535 a side.
-[[nodiscard]] QByteArray flatProgressiveJpeg(QSize size);
+/// A progressive JPEG in YCbCr at 4:2:0: one scan of the DC coefficients of all three components, then
+/// `acRounds` times one scan of each component's AC coefficients, which are all zero. At most 65535 a side.
+[[nodiscard]] QByteArray flatProgressiveJpeg(QSize size, int acRounds = 1);
 
 }

@@ -12,7 +12,8 @@ namespace brimlux::inline platform {
 
 struct DecodeOptions {
     /// Shrinks a larger picture to the size that `cappedSize` gives. It is shrunk while it is read, and is
-    /// never held whole at its stored size, but for an interlaced PNG or GIF, and a lossless WebP.
+    /// never held whole at its stored size, but for an interlaced PNG or GIF, a lossless WebP, and the alpha
+    /// plane of a lossy WebP, which libwebp holds whole as it decodes.
     std::optional<int> maxLongSide{};
     /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
     /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.

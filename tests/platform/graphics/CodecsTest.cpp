@@ -29,12 +29,6 @@ QByteArray writtenByQt(const Bitmap& bitmap, const char* format) {
     return buffer.data();
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
 /// A grey JPEG of any size, whose data holds `blockCount` flat blocks of 8 x 8 pixels at two bits each.
 QByteArray flatJpeg(std::uint16_t width, std::uint16_t height, qsizetype blockCount) {
     const auto oneCodeTable = [](const char* id) {
@@ -44,48 +38,6 @@ QByteArray flatJpeg(std::uint16_t width, std::uint16_t height, qsizetype blockCo
     return QByteArray::fromHex("ffd8 ffdb004300") + QByteArray(64, 1) +
            QByteArray::fromHex("ffc0000b08" + size + "01011100") + oneCodeTable("00") + oneCodeTable("10") +
            QByteArray::fromHex("ffda0008010100003f00") + QByteArray(blockCount / 4 + 1, 0) + "\xFF\xD9";
-}
-
-/// A flat grey progressive JPEG: a scan of the first coefficient of each block, then `acScans` scans of the
-/// others, each of them one long run of empty blocks.
-QByteArray flatProgressiveJpeg(int width, int height, int acScans) {
-    const auto segment = [](const char* marker, const QByteArray& payload) {
-        QByteArray bytes = QByteArray::fromHex(marker);
-        const auto length = static_cast<quint16>(payload.size() + 2);
-        return bytes + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + payload;
-    };
-    const qint64 blocks = qint64{(width + 7) / 8} * ((height + 7) / 8);
-    // Runs of 16384 to 32767 empty blocks: a code of one bit, then 14 bits of the run's length.
-    std::vector<bool> bits;
-    for (qint64 left = blocks; left > 0;) {
-        qint64 run = std::min<qint64>(left, 32'767);
-        if (left > run && left - run < 16'384)
-            run = left - 16'384;
-        bits.push_back(false);
-        for (int bit = 13; bit >= 0; --bit)
-            bits.push_back(((run - 16'384) >> bit & 1) != 0);
-        left -= run;
-    }
-    QByteArray runs;
-    for (std::size_t at = 0; at < bits.size(); at += 8) {
-        int byte = 0;
-        for (std::size_t bit = at; bit < at + 8; ++bit)
-            byte = byte << 1 | (bit < bits.size() ? static_cast<int>(bits[bit]) : 1);
-        runs += static_cast<char>(byte);
-        if (byte == 0xFF)
-            runs += '\0';
-    }
-    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, 0);
-    QByteArray file =
-        QByteArray::fromHex("ffd8") + segment("ffdb", QByteArray(1, 0) + QByteArray(64, 1)) +
-        segment("ffc2",
-                QByteArray::fromHex(QString::asprintf("08%04x%04x01011100", height, width).toLatin1())) +
-        segment("ffc4", "\x00"_qba + oneCode + "\x00"_qba) +
-        segment("ffc4", "\x10"_qba + oneCode + "\xE0"_qba) +
-        segment("ffda", QByteArray::fromHex("010100000000")) + QByteArray((blocks + 7) / 8, 0);
-    for (int scan = 0; scan < acScans; ++scan)
-        file += segment("ffda", QByteArray::fromHex("010100013f00")) + runs;
-    return file + "\xFF\xD9";
 }
 
 TEST(Png, IsReadBackExactlyByAnotherDecoder) {
@@ -308,7 +260,8 @@ TEST(DecodePicture, RefusesAPictureOfMorePixelsThanAllowedBeforeReadingThem) {
     constexpr qint64 PIXELS = qint64{CLAIM.width()} * CLAIM.height();
     using Writer = QByteArray (*)(QSize);
     const std::array<Writer, 4> writers{[](QSize size) { return test::flatPng(size); }, test::flatWebp,
-                                        test::flatGif, test::flatProgressiveJpeg};
+                                        test::flatGif,
+                                        [](QSize size) { return test::flatProgressiveJpeg(size); }};
     for (const Writer write : writers) {
         const QByteArray file = write(CLAIM);
         EXPECT_EQ(decoded(file, {.maxLongSide = 100, .maxPixels = PIXELS})->size(), QSize(100, 75));
@@ -326,23 +279,24 @@ TEST(DecodePicture, RefusesAPictureOfMorePixelsThanAllowedBeforeReadingThem) {
 TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
     struct Case {
         QSize size;
-        int acScans;
+        int acRounds;
         bool opens;
     };
-    // Two bytes a pixel are held until the last scan: 288 MB for the first, 192 MB for the second, as much as
-    // a print shop's photograph of 24 megapixels in four inks. Each scan of a grey picture passes over all
-    // its blocks; 128 passes are read.
-    for (const auto& [size, acScans, opens] :
-         {Case{{12'000, 12'000}, 1, false}, Case{{12'000, 8'000}, 1, true}, Case{{512, 512}, 127, true},
+    // Every coefficient is held, two bytes each, until the last scan: at 4:2:0, three bytes a pixel, 412 MiB
+    // for the first and 183 MiB for the second, within the 192 MiB of a print shop's photograph of 24
+    // megapixels in four inks. The first scan passes once over all the blocks, and so does each round of
+    // scans of the three channels; 128 passes are read.
+    for (const auto& [size, acRounds, opens] :
+         {Case{{12'000, 12'000}, 1, false}, Case{{8'000, 8'000}, 1, true}, Case{{512, 512}, 127, true},
           Case{{512, 512}, 128, false}, Case{{4096, 4096}, 1000, false}}) {
-        const QByteArray file = flatProgressiveJpeg(size.width(), size.height(), acScans);
+        const QByteArray file = test::flatProgressiveJpeg(size, acRounds);
         Result<Ref<Bitmap>> picture = Error{};
         const long growth = peakGrowthOf([&] { picture = decodePicture(file, {.maxLongSide = 2048}); });
-        EXPECT_EQ(static_cast<bool>(picture), opens) << size.width() << ", " << acScans << " scans";
+        EXPECT_EQ(static_cast<bool>(picture), opens) << size.width() << ", " << acRounds << " rounds";
         if (picture) {
             EXPECT_EQ((*picture)->pixel(0, 0), 0xFF808080);
         }
-        EXPECT_LT(growth, 250) << size.width() << ", " << acScans << " scans";
+        EXPECT_LT(growth, 250) << size.width() << ", " << acRounds << " rounds";
     }
 }
 

@@ -87,12 +87,6 @@ Argb colourOf(int index) {
     return packArgb(255, index, 255 - index, 3 * index % 256);
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
 TEST(GifDecoder, PlacesTheFirstFrameOnItsScreenInItsColours) {
     struct Case {
         const char* name;

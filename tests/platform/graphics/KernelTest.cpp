@@ -76,6 +76,12 @@ void forEachCase(const std::function<void(const Bitmap&)>& check) {
     run({341, 293}, Alpha::Transparent);
 }
 
+Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options) {
+    const auto result = decodePicture(file, options);
+    EXPECT_TRUE(result) << result.error().message.toStdString();
+    return result ? *result : Bitmap::create({1, 1});
+}
+
 long peakGrowthOf(const std::function<void()>& work) {
     rusage before{};
     getrusage(RUSAGE_SELF, &before);

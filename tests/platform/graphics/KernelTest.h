@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ testing::AssertionResult matches(const Bitmap& bitmap, const std::function<Level
 /// Runs `check` on opaque and transparent noise of awkward sizes, one of them large enough to be split into
 /// bands, with the kernels of each instruction set that this processor has.
 void forEachCase(const std::function<void(const Bitmap& source)>& check);
+
+/// What `decodePicture` makes of `file`. An error fails the test and gives a single pixel.
+Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {});
 
 /// How much the process's peak memory grew while `work` ran, in MiB.
 long peakGrowthOf(const std::function<void()>& work);

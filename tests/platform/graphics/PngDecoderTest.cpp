@@ -111,12 +111,6 @@ unsigned randomSample(int x, int y, int channel, int bitDepth) {
     return random() & ((1U << bitDepth) - 1);
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
 /// 16 bits to 8, rounded.
 int eightBitsOf(unsigned sample) {
     return static_cast<int>((sample * 255 + 32767) / 65535);
@@ -297,6 +291,82 @@ TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {
     EXPECT_EQ((*picture)->size(), QSize(2048, 1));
     EXPECT_EQ((*picture)->pixel(2047, 0), 0xFFFFFFFF);
     EXPECT_LT(growth, 64) << "of " << long{WIDTH} * HEIGHT * 4 / (1 << 20) << " MiB of pixels";
+}
+
+/// `file`, as libpng wrote it, with `extra` bytes compressed after its rows in the same stream, and the
+/// stream spread over chunks of `chunkBytes`: the rows come in the first few, and what follows is never
+/// wanted.
+QByteArray withStreamAfterRows(const QByteArray& file, qsizetype extra, qsizetype chunkBytes) {
+    QByteArray before;
+    QByteArray stream;
+    QByteArray after;
+    for (qsizetype at = 8; at < file.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(file.constData() + at);
+        const QByteArray chunk = file.mid(at, length + 12);
+        if (chunk.mid(4, 4) == "IDAT")
+            stream += chunk.mid(8, length);
+        else
+            (stream.isEmpty() ? before : after) += chunk;
+        at += length + 12;
+    }
+    QByteArray rows(1 << 20, 0);
+    uLongf rowsSize = rows.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &rowsSize,
+                         reinterpret_cast<const Bytef*>(stream.constData()), stream.size()),
+              Z_OK);
+    rows.resize(static_cast<qsizetype>(rowsSize));
+    rows += QByteArray(extra, 0);
+    QByteArray longer(static_cast<qsizetype>(compressBound(rows.size())), 0);
+    uLongf longerSize = longer.size();
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(longer.data()), &longerSize,
+                        reinterpret_cast<const Bytef*>(rows.constData()), rows.size(), Z_BEST_COMPRESSION),
+              Z_OK);
+    QByteArray png = file.first(8) + before;
+    for (qsizetype at = 0; at < static_cast<qsizetype>(longerSize); at += chunkBytes) {
+        QByteArray chunk(4, 0);
+        const QByteArray data = longer.mid(at, std::min(chunkBytes, static_cast<qsizetype>(longerSize) - at));
+        qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+        chunk += "IDAT" + data;
+        QByteArray crc(4, 0);
+        qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4),
+                                                static_cast<uInt>(chunk.size() - 4))),
+                     crc.data());
+        png += chunk + crc;
+    }
+    return png + after;
+}
+
+TEST(PngDecoder, ReadsNoFurtherThanTheLastRow) {
+    constexpr qsizetype EXTRA = qsizetype{64} << 20;
+    constexpr qsizetype CHUNK = 512;
+    for (const PngKind& kind :
+         {PngKind{PNG_COLOR_TYPE_RGB_ALPHA, 8}, PngKind{PNG_COLOR_TYPE_GRAY, 8, true}}) {
+        for (const QSize size : {QSize(37, 24), QSize(37, 23)}) {
+            const auto sample = [&](int x, int y, int channel) { return randomSample(x, y, channel, 8); };
+            const QByteArray sound = pngOf(size, kind, sample);
+            const QByteArray longer = withStreamAfterRows(sound, EXTRA, CHUNK);
+            const auto expected = decoded(sound);
+            // What follows the rows is neither inflated nor read: damage there, or a file cut short in it,
+            // costs nothing and changes nothing.
+            const qsizetype tail = longer.size() * 3 / 4;
+            QByteArray damaged = longer;
+            damaged.replace(tail, 4, "hole");
+            for (const QByteArray& file : {longer, damaged, longer.first(tail)}) {
+                const auto picture = decoded(file);
+                EXPECT_TRUE(std::ranges::equal(picture->pixels(), expected->pixels()))
+                    << kind.colorType << " " << size.height() << " rows, " << file.size() << " bytes";
+            }
+        }
+    }
+}
+
+TEST(PngDecoder, RefusesDamageInTheChunkThatHoldsTheLastRow) {
+    const QByteArray sound = pngOf({40, 40}, {PNG_COLOR_TYPE_RGB, 8},
+                                   [](int x, int y, int channel) { return randomSample(x, y, channel, 8); });
+    // A flipped bit near the end of the pixels may still inflate; the chunk's checksum tells of it.
+    QByteArray damaged = sound;
+    damaged[sound.size() - 12 - 4 - 8] = static_cast<char>(damaged[sound.size() - 12 - 4 - 8] ^ 1);
+    EXPECT_FALSE(decodePicture(damaged));
 }
 
 }

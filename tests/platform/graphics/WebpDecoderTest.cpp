@@ -1,6 +1,6 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/KernelTest.h"
-#include "platform/graphics/Resample.h"
+#include "support/FlatPictures.h"
 
 #include <gmock/gmock.h>
 #include <webp/encode.h>
@@ -9,23 +9,30 @@
 namespace brimlux::kerneltest {
 namespace {
 
-/// Shading, edges mostly of light rather than of hue, and soft transparency, as in a photograph or a cut-out.
-Ref<Bitmap> scene(QSize size, Alpha alpha) {
-    auto picture = Bitmap::create(size, alpha);
+/// Shading, and edges mostly of light rather than of hue, as in a photograph. With transparency, a cut-out:
+/// a soft-edged subject on a clear ground that still holds the vivid green it was cut from, in straight
+/// colour, as a file may keep it.
+QImage scene(QSize size, Alpha alpha) {
+    constexpr QRgb GROUND = qRgba(30, 250, 60, 0);
+    QImage picture(size, QImage::Format_ARGB32);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const int shade = static_cast<int>(110 + 100 * std::sin(x / 17.0) * std::cos(y / 11.0));
             const int edge = (x / 30 + y / 20) % 2 == 0 ? 220 : 40;
-            const int cover = alpha == Alpha::Opaque ? 255 : std::clamp(x * 400 / size.width() - 50, 0, 255);
-            picture->setPixel(x, y,
-                              qPremultiply(qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover)));
+            const double inside = 1 - std::hypot((x - centre.x()) / (0.4 * size.width()),
+                                                 (y - centre.y()) / (0.4 * size.height()));
+            const int cover =
+                alpha == Alpha::Opaque ? 255 : std::clamp(static_cast<int>(inside * 50000), 0, 255);
+            picture.setPixel(
+                x, y, cover == 0 ? GROUND : qRgba((shade + 3 * edge) / 4, edge, (edge + 20) * 4 / 5, cover));
         }
     }
     return picture;
 }
 
-/// Encodes through libwebp; a lossless file keeps even the colour under clear pixels.
-QByteArray webpOf(const Bitmap& picture, bool isLossless) {
+/// Encodes straight colour through libwebp, keeping even the colour under clear pixels.
+QByteArray webpOf(const QImage& straight, bool isLossless) {
     WebPConfig config;
     WebPConfigInit(&config);
     config.lossless = isLossless ? 1 : 0;
@@ -34,10 +41,10 @@ QByteArray webpOf(const Bitmap& picture, bool isLossless) {
     WebPPicture input;
     WebPPictureInit(&input);
     input.use_argb = 1;
-    input.width = picture.width();
-    input.height = picture.height();
-    const QImage straight = picture.image().convertToFormat(QImage::Format_ARGB32);
-    WebPPictureImportBGRA(&input, straight.constBits(), static_cast<int>(straight.bytesPerLine()));
+    input.width = straight.width();
+    input.height = straight.height();
+    const QImage pixels = straight.convertToFormat(QImage::Format_ARGB32);
+    WebPPictureImportBGRA(&input, pixels.constBits(), static_cast<int>(pixels.bytesPerLine()));
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
     input.writer = WebPMemoryWrite;
@@ -49,33 +56,8 @@ QByteArray webpOf(const Bitmap& picture, bool isLossless) {
     return file;
 }
 
-/// A lossless WebP of one colour in any size up to 16383 a side, written by hand: every prefix code has a
-/// single symbol, so the pixels take no bits at all.
-QByteArray flatLossless(QSize size, std::uint8_t grey) {
-    QByteArray stream;
-    int bits = 0;
-    const auto put = [&](unsigned value, int count) {
-        for (int i = 0; i < count; ++i, ++bits) {
-            if (bits % 8 == 0)
-                stream.append('\0');
-            stream.back() = static_cast<char>(stream.back() | ((value >> i & 1) << bits % 8));
-        }
-    };
-    put(0x2F, 8);
-    put(size.width() - 1, 14);
-    put(size.height() - 1, 14);
-    put(0, 1 + 3 + 1 + 1 + 1); // no alpha; version 0; no transform, colour cache or meta codes
-    for (const unsigned symbol : {unsigned{grey}, unsigned{grey}, unsigned{grey}, 255U, 0U}) {
-        put(1, 1); // a simple code,
-        put(0, 1); // of one symbol,
-        put(1, 1); // of eight bits
-        put(symbol, 8);
-    }
-    if (stream.size() % 2 != 0)
-        stream.append('\0');
-    const auto little = [](quint32 value) { return QByteArray(reinterpret_cast<const char*>(&value), 4); };
-    return "RIFF" + little(static_cast<quint32>(stream.size() + 12)) + "WEBPVP8L" +
-           little(static_cast<quint32>(stream.size())) + stream;
+QByteArray webpOf(const Bitmap& picture, bool isLossless) {
+    return webpOf(picture.image(), isLossless);
 }
 
 /// An animation of two frames on a canvas of `canvas`, the first of them at `first`, lossless. Offsets are
@@ -106,56 +88,95 @@ QByteArray animationOf(QSize canvas, QPoint first, const Bitmap& picture) {
     return file;
 }
 
-Ref<Bitmap> decoded(const QByteArray& file, const DecodeOptions& options = {}) {
-    const auto result = decodePicture(file, options);
-    EXPECT_TRUE(result) << result.error().message.toStdString();
-    return result ? *result : Bitmap::create({1, 1});
-}
-
-/// The mean difference of colour and alpha, in levels.
-double meanDifference(const Bitmap& one, const Bitmap& other) {
-    double sum = 0;
-    for (std::size_t i = 0; i < one.pixels().size(); ++i) {
-        for (const int shift : {0, 8, 16, 24})
-            sum += std::abs(static_cast<int>(one.pixels()[i] >> shift & 0xFF) -
-                            static_cast<int>(other.pixels()[i] >> shift & 0xFF));
+/// `source` shrunk to `size` by the exact average of the area that each pixel covers.
+std::vector<Levels> areaAverage(const Bitmap& source, QSize size) {
+    const double across = 1.0 * source.width() / size.width();
+    const double down = 1.0 * source.height() / size.height();
+    // How much of source pixel `at` lies between `begin` and `end`.
+    const auto overlap = [](int at, double begin, double end) {
+        return std::max(0.0, std::min(end, at + 1.0) - std::max(begin, 1.0 * at));
+    };
+    std::vector<Levels> average(static_cast<std::size_t>(size.width()) * size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            Levels sum{};
+            for (int sy = static_cast<int>(y * down); sy < std::ceil((y + 1) * down); ++sy) {
+                for (int sx = static_cast<int>(x * across); sx < std::ceil((x + 1) * across); ++sx) {
+                    const double weight =
+                        overlap(sx, x * across, (x + 1) * across) * overlap(sy, y * down, (y + 1) * down);
+                    const Levels levels = levelsAt(source, sx, sy);
+                    for (std::size_t c = 0; c < sum.size(); ++c)
+                        sum[c] += weight * levels[c];
+                }
+            }
+            for (double& level : sum)
+                level /= across * down;
+            average[static_cast<std::size_t>(y) * size.width() + x] = sum;
+        }
     }
-    return sum / (4.0 * static_cast<double>(one.pixels().size()));
+    return average;
 }
 
-TEST(WebpDecoder, ShrinksAsAnAreaAverageOfTheWholeDecode) {
+struct Apart {
+    double mean = 0;
+    double most = 0;
+    bool isPremultiplied = true;
+};
+
+/// How far `picture`'s levels lie from `expected`'s, colour and alpha alike.
+Apart apart(const Bitmap& picture, const std::vector<Levels>& expected) {
+    Apart result;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Levels levels = levelsAt(picture, x, y);
+            const Levels& wanted = expected[static_cast<std::size_t>(y) * picture.width() + x];
+            for (std::size_t c = 0; c < levels.size(); ++c) {
+                const double difference = std::abs(levels[c] - wanted[c]);
+                result.mean += difference;
+                result.most = std::max(result.most, difference);
+                result.isPremultiplied = result.isPremultiplied && levels[c] <= levels[ALPHA];
+            }
+        }
+    }
+    result.mean /= 4.0 * static_cast<double>(picture.pixels().size());
+    return result;
+}
+
+TEST(WebpDecoder, ShrinksAsTheExactAreaAverageOfThePremultipliedWholeDecode) {
     struct Case {
         const char* name;
         bool isLossless;
         Alpha alpha;
-        /// In levels: a lossy file's luma and chroma are shrunk before they are turned to colours.
-        double meanDifference;
+        /// In levels. An opaque lossy file is shrunk by libwebp as luma and chroma, before they are turned
+        /// into colours, which shifts a hue edge a little.
+        double mean;
+        double most;
     };
-    for (const Case& test :
-         {Case{"lossy", false, Alpha::Opaque, 1.0}, Case{"lossy, alpha", false, Alpha::Transparent, 1.0},
-          Case{"lossless", true, Alpha::Opaque, 0.25},
-          Case{"lossless, alpha", true, Alpha::Transparent, 0.25}}) {
-        const QByteArray file = webpOf(*scene({900, 600}, test.alpha), test.isLossless);
+    for (const Case& test : {Case{"lossy", false, Alpha::Opaque, 1.0, 12},
+                             Case{"lossy, alpha", false, Alpha::Transparent, 0.5, 2},
+                             Case{"lossless", true, Alpha::Opaque, 0.5, 2},
+                             Case{"lossless, alpha", true, Alpha::Transparent, 0.5, 2}}) {
+        const QByteArray file = webpOf(scene({900, 600}, test.alpha), test.isLossless);
         const auto whole = decoded(file);
         EXPECT_EQ(whole->isOpaque(), test.alpha == Alpha::Opaque) << test.name;
         for (const int longSide : {450, 257}) {
             const auto reduced = decoded(file, {.maxLongSide = longSide});
-            EXPECT_EQ(reduced->width(), longSide) << test.name;
-            EXPECT_TRUE(matches(*reduced, [&](int x, int y) { return levelsAt(*reduced, x, y); }))
-                << test.name << ": premultiplied";
-            EXPECT_LE(meanDifference(*reduced, *resized(*whole, reduced->size())), test.meanDifference)
-                << test.name << " at " << longSide;
+            ASSERT_EQ(reduced->width(), longSide) << test.name;
+            const Apart difference = apart(*reduced, areaAverage(*whole, reduced->size()));
+            EXPECT_TRUE(difference.isPremultiplied) << test.name;
+            EXPECT_LE(difference.mean, test.mean) << test.name << " at " << longSide;
+            EXPECT_LE(difference.most, test.most) << test.name << " at " << longSide;
         }
     }
 }
 
 TEST(WebpDecoder, HoldsALosslessPictureWholeOnlyWithinTheLimit) {
-    const auto within = decoded(flatLossless({4096, 4096}, 0x80), {.maxLongSide = 2048});
+    const auto within = decoded(test::flatWebp({4096, 4096}), {.maxLongSide = 2048});
     EXPECT_EQ(within->size(), QSize(2048, 2048));
     EXPECT_EQ(within->pixel(2047, 2047), 0xFF808080);
 
     const long growth = peakGrowthOf([] {
-        EXPECT_FALSE(decodePicture(flatLossless({16383, 16383}, 0x80), {.maxLongSide = 2048}));
+        EXPECT_FALSE(decodePicture(test::flatWebp({16383, 16383}), {.maxLongSide = 2048}));
     });
     EXPECT_LT(growth, 16) << "the peak grew by so many MiB";
 }
@@ -174,9 +195,59 @@ TEST(WebpDecoder, PlacesTheFirstFrameOfAnAnimationOnAClearCanvas) {
     }
 }
 
+/// `file` with an Exif chunk that holds one entry: the orientation `tag`.
+QByteArray withOrientation(const QByteArray& file, int tag) {
+    const QByteArray exif = QByteArray::fromHex("4d4d002a00000008 0001 01120003 00000001 000" +
+                                                QByteArray::number(tag) + "0000 00000000");
+    const WebPData picture{reinterpret_cast<const std::uint8_t*>(file.constData()),
+                           static_cast<std::size_t>(file.size())};
+    const WebPData block{reinterpret_cast<const std::uint8_t*>(exif.constData()),
+                         static_cast<std::size_t>(exif.size())};
+    WebPMux* mux = WebPMuxCreate(&picture, 1);
+    EXPECT_EQ(WebPMuxSetChunk(mux, "EXIF", &block, 1), WEBP_MUX_OK);
+    WebPData assembled{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
+    QByteArray tagged(reinterpret_cast<const char*>(assembled.bytes), static_cast<qsizetype>(assembled.size));
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return tagged;
+}
+
+TEST(WebpDecoder, TurnsThePictureUprightAsItsExifChunkAsks) {
+    constexpr QSize SIZE(24, 16);
+    const auto stored = noise(SIZE, Alpha::Opaque);
+    // Where each pixel of the upright picture lies in the stored one, by tag: 2 to 4 mirror or turn by a
+    // half, 5 and 7 mirror across a diagonal, 6 and 8 turn by a quarter clockwise and back.
+    const int w = SIZE.width() - 1;
+    const int h = SIZE.height() - 1;
+    const std::array<std::function<QPoint(int, int)>, 8> sourceOf{
+        [](int x, int y) { return QPoint(x, y); },          [=](int x, int y) { return QPoint(w - x, y); },
+        [=](int x, int y) { return QPoint(w - x, h - y); }, [=](int x, int y) { return QPoint(x, h - y); },
+        [](int x, int y) { return QPoint(y, x); },          [=](int x, int y) { return QPoint(y, h - x); },
+        [=](int x, int y) { return QPoint(w - y, h - x); }, [=](int x, int y) { return QPoint(w - y, x); },
+    };
+    const QByteArray still = webpOf(*stored, true);
+    const QByteArray animation = animationOf(SIZE, {}, *stored);
+    for (int tag = 1; tag <= 8; ++tag) {
+        for (const QByteArray& file : {still, animation}) {
+            const auto upright = decoded(withOrientation(file, tag));
+            ASSERT_EQ(upright->size(), tag >= 5 ? SIZE.transposed() : SIZE) << "tag " << tag;
+            EXPECT_TRUE(matches(*upright,
+                                [&](int x, int y) {
+                                    const QPoint from = sourceOf.at(static_cast<std::size_t>(tag - 1))(x, y);
+                                    return levelsAt(*stored, from.x(), from.y());
+                                }))
+                << "tag " << tag;
+        }
+        EXPECT_EQ(decoded(withOrientation(still, tag), {.cover = QSize(8, 12)})->size(),
+                  tag >= 5 ? QSize(8, 12) : QSize(18, 12))
+            << "the cover is for the picture once upright; tag " << tag;
+    }
+}
+
 TEST(WebpDecoder, RefusesCutAndDamagedFiles) {
-    const QByteArray lossy = webpOf(*scene({64, 48}, Alpha::Transparent), false);
-    const QByteArray lossless = webpOf(*scene({64, 48}, Alpha::Transparent), true);
+    const QByteArray lossy = webpOf(scene({64, 48}, Alpha::Transparent), false);
+    const QByteArray lossless = webpOf(scene({64, 48}, Alpha::Transparent), true);
     for (const QByteArray& file : {lossy, lossless}) {
         for (const int percent : {10, 50, 90, 99})
             EXPECT_FALSE(decodePicture(file.first(file.size() * percent / 100))) << percent;

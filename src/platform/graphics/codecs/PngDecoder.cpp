@@ -2,6 +2,7 @@
 
 #include "platform/graphics/codecs/DecodedRows.h"
 #include "platform/graphics/codecs/Exif.h"
+#include "platform/graphics/codecs/PngChunkTracker.h"
 
 #include <QIODevice>
 #include <QRgb>
@@ -39,6 +40,11 @@ public:
             png_set_chunk_cache_max(png_, MAX_KEPT_CHUNKS);
             // A negative count means every chunk but the critical ones and the transparency.
             png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+            // Called for each row once its pixels are in, before libpng finishes the stream after the last.
+            png_set_read_user_transform_fn(png_, [](png_structp png, png_row_infop, png_bytep) {
+                auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+                self.hasLastRow_ = self.isLastCall_;
+            });
             // libpng's own reader of the Exif chunk would allocate whatever length it claims. Passed to us
             // instead, as every skipped chunk is, it is held only within the limit above.
             png_set_read_user_chunk_fn(png_, this, [](png_structp png, png_unknown_chunkp chunk) {
@@ -55,9 +61,17 @@ public:
         if (png_ == nullptr || info_ == nullptr)
             return Error{"Out of memory for the PNG decoder"};
         if (setjmp(onFailure_) != 0)
-            return Error{message_.data()};
+            return isComplete_ ? Result<>{} : Result<>{Error{message_.data()}};
         calls();
         return {};
+    }
+
+    /// Says that the next `png_read_row` reads the last row, and whether that row holds pixels of the last
+    /// pass. Once they are in, reading stops: libpng would otherwise inflate whatever the compressed stream
+    /// holds after them, however long, and then read every chunk to the file's end.
+    void lastRowFollows(bool holdsPixels) {
+        isLastCall_ = true;
+        hasLastRow_ = !holdsPixels;
     }
 
     png_structp png() const { return png_; }
@@ -85,18 +99,29 @@ private:
 
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (self.hasLastRow_) {
+            if (!self.chunks_.finishChunk(self.file_))
+                png_error(png, "the file is damaged or cut short");
+            self.isComplete_ = true;
+            std::longjmp(self.onFailure_, 1);
+        }
         if (self.file_.read(reinterpret_cast<char*>(to), static_cast<qint64>(count)) !=
             static_cast<qint64>(count))
             png_error(png, "the file is cut short");
+        self.chunks_.follow(std::span(to, count));
     }
 
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     QIODevice& file_;
+    PngChunkTracker chunks_;
     bool hasReadExif_ = false;
     std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
+    bool isLastCall_ = false;
+    bool hasLastRow_ = false;
+    bool isComplete_ = false;
 };
 
 /// Asks libpng for 8-bit blue, green, red and alpha in memory, the order of a bitmap's pixels, as it reads.
@@ -166,27 +191,37 @@ Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
     }
     const std::span<std::uint32_t> wholePixels = whole ? (*whole)->editPixels() : std::span<std::uint32_t>();
     const auto width = static_cast<std::size_t>(stored.width());
-    const auto body = reader.attempt([&] {
-        if (!wholePixels.empty()) {
+    const auto height = static_cast<std::size_t>(stored.height());
+    if (!wholePixels.empty()) {
+        const auto passesRead = reader.attempt([&] {
             for (int pass = 0; pass < passes; ++pass) {
-                for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y)
+                for (std::size_t y = 0; y < height; ++y) {
+                    // The last pass holds the odd rows.
+                    if (pass == passes - 1 && y == height - 1)
+                        reader.lastRowFollows(passes == 1 || y % 2 == 1);
                     png_read_row(png, reinterpret_cast<png_bytep>(&wholePixels[y * width]), nullptr);
+                }
             }
+        });
+        if (!passesRead)
+            return passesRead.error();
+    }
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::span<std::uint32_t> row = into.next();
+        if (wholePixels.empty()) {
+            if (y == height - 1)
+                reader.lastRowFollows(true);
+            const auto read =
+                reader.attempt([&] { png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr); });
+            if (!read)
+                return read.error();
+        } else if (row.data() != &wholePixels[y * width]) {
+            std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
         }
-        for (std::size_t y = 0; y < static_cast<std::size_t>(stored.height()); ++y) {
-            const std::span<std::uint32_t> row = into.next();
-            if (wholePixels.empty())
-                png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            else if (row.data() != &wholePixels[y * width])
-                std::ranges::copy(wholePixels.subspan(y * width, width), row.begin());
-            if (hasAlpha)
-                premultiply(row);
-            into.add();
-        }
-        png_read_end(png, nullptr);
-    });
-    if (!body)
-        return body.error();
+        if (hasAlpha)
+            premultiply(row);
+        into.add();
+    }
     return into.picture();
 }
 

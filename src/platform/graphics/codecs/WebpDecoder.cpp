@@ -1,6 +1,8 @@
 #include "platform/graphics/codecs/WebpDecoder.h"
 
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/Exif.h"
+#include "platform/graphics/codecs/RowSpace.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -10,7 +12,12 @@
 namespace brimlux::inline platform {
 namespace {
 
+/// What `WebPBitstreamFeatures::format` says of a picture in the lossy format; libwebp's headers give no
+/// name for it.
 constexpr int LOSSY = 1;
+/// How much of the file libwebp is given at a time when its rows are read as they come: each slice of a
+/// photograph brings some tens or hundreds of rows, so few are held at once.
+constexpr qsizetype SLICE_BYTES = qsizetype{64} << 10;
 /// The byte order of a bitmap's pixels, premultiplied or not.
 constexpr bool IS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
 constexpr WEBP_CSP_MODE PREMULTIPLIED = IS_LITTLE_ENDIAN ? MODE_bgrA : MODE_Argb;
@@ -30,6 +37,10 @@ struct DemuxerDeleter {
     void operator()(WebPDemuxer* demuxer) const { WebPDemuxDelete(demuxer); }
 };
 
+struct IncrementalDecoderDeleter {
+    void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
+};
+
 QString messageOf(VP8StatusCode status) {
     switch (status) {
     case VP8_STATUS_OUT_OF_MEMORY:
@@ -44,7 +55,8 @@ QString messageOf(VP8StatusCode status) {
 }
 
 /// Decodes a still picture, whose features are in `config`, into `picture`, shrinking it to the bitmap's
-/// size; libwebp's rescaler averages by area, as the row reducer does.
+/// size with libwebp's scaler. That averages straight colour, so it is used only where there is no alpha to
+/// weigh the colours by.
 Result<> decodeInto(QByteArrayView bytes, DecoderConfig& config, Bitmap& picture) {
     const QSize stored(config.input.width, config.input.height);
     const std::span<std::uint32_t> pixels = picture.editPixels();
@@ -66,6 +78,53 @@ Result<> decodeInto(QByteArrayView bytes, DecoderConfig& config, Bitmap& picture
     return {};
 }
 
+/// Decodes a still picture with alpha at its stored size, a slice of the file at a time, and hands each row
+/// that libwebp has finished, premultiplied, to `into`, whose reducer weighs colour by alpha. The colour
+/// under clear pixels therefore never reaches the picture.
+Result<> decodeRowsInto(QByteArrayView bytes, QSize stored, DecodedRows& into) {
+    const auto width = static_cast<std::size_t>(stored.width());
+    const std::size_t rowBytes = width * sizeof(std::uint32_t);
+    auto space = RowSpace::reserve(rowBytes * static_cast<std::size_t>(stored.height()));
+    if (!space)
+        return space.error();
+    const std::span<std::uint8_t> rows = space->bytes();
+    DecoderConfig config;
+    config.output.colorspace = PREMULTIPLIED;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = rows.data();
+    config.output.u.RGBA.stride = static_cast<int>(rowBytes);
+    config.output.u.RGBA.size = rows.size();
+    const std::unique_ptr<WebPIDecoder, IncrementalDecoderDeleter> decoder(WebPINewDecoder(&config.output));
+    if (!decoder)
+        return Error{messageOf(VP8_STATUS_OUT_OF_MEMORY)};
+
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    VP8StatusCode status = VP8_STATUS_SUSPENDED;
+    int numRowsRead = 0;
+    for (qsizetype given = 0; status == VP8_STATUS_SUSPENDED && given < bytes.size();) {
+        given = std::min(bytes.size(), given + SLICE_BYTES);
+        status = WebPIUpdate(decoder.get(), data, static_cast<std::size_t>(given));
+        int numRowsDone = 0;
+        if ((status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED) ||
+            WebPIDecGetRGB(decoder.get(), &numRowsDone, nullptr, nullptr, nullptr) == nullptr)
+            continue;
+        for (; numRowsRead < std::min(numRowsDone, stored.height()); ++numRowsRead) {
+            const auto row = reinterpret_cast<const std::uint32_t*>(
+                rows.data() + static_cast<std::size_t>(numRowsRead) * rowBytes);
+            std::ranges::copy(std::span(row, width), into.next().begin());
+            into.add();
+        }
+        space->giveBack(static_cast<std::size_t>(numRowsRead) * rowBytes);
+    }
+    if (status == VP8_STATUS_SUSPENDED)
+        return Error{messageOf(VP8_STATUS_NOT_ENOUGH_DATA)};
+    if (status != VP8_STATUS_OK)
+        return Error{messageOf(status)};
+    if (numRowsRead != stored.height())
+        return Error{messageOf(VP8_STATUS_BITSTREAM_ERROR)};
+    return {};
+}
+
 Result<> readFeatures(QByteArrayView bytes, DecoderConfig& config) {
     if (!config.initialized)
         return Error{"The WebP decoder is of another version"};
@@ -79,18 +138,27 @@ Result<> readFeatures(QByteArrayView bytes, DecoderConfig& config) {
     return {};
 }
 
+/// The orientation tag of the file's Exif chunk, where it has one that can be read.
+std::optional<int> orientationOf(const WebPDemuxer& demuxer) {
+    if ((WebPDemuxGetI(&demuxer, WEBP_FF_FORMAT_FLAGS) & EXIF_FLAG) == 0)
+        return {};
+    WebPChunkIterator chunk{};
+    if (WebPDemuxGetChunk(&demuxer, "EXIF", 1, &chunk) == 0)
+        return {};
+    const std::optional<int> tag = exifOrientation(std::span(chunk.chunk.bytes, chunk.chunk.size));
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return tag;
+}
+
 /// The first frame of an animation, decoded whole and placed on a clear canvas, which is reduced by area.
-Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& keep) {
-    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                        static_cast<std::size_t>(bytes.size())};
-    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+Result<Ref<Bitmap>> decodeFirstFrame(const WebPDemuxer& demuxer, const SizeChoice& keep) {
     WebPIterator frame{};
-    if (!demuxer || WebPDemuxGetFrame(demuxer.get(), 1, &frame) == 0)
+    if (WebPDemuxGetFrame(&demuxer, 1, &frame) == 0)
         return Error{"The WebP animation is cut short or damaged"};
     const QByteArrayView fragment(frame.fragment.bytes, static_cast<qsizetype>(frame.fragment.size));
     const QRect place(frame.x_offset, frame.y_offset, frame.width, frame.height);
-    const QSize canvas(static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH)),
-                       static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT)));
+    const QSize canvas(static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_WIDTH)),
+                       static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_HEIGHT)));
     WebPDemuxReleaseIterator(&frame);
 
     DecoderConfig config;
@@ -100,7 +168,7 @@ Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView bytes, const SizeChoice& kee
         return Error{"The WebP animation's first frame is damaged"};
     if (qint64{place.width()} * place.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP's first frame is too large to be reduced"};
-    const Result<QSize> kept = keep(canvas);
+    const Result<QSize> kept = keep(canvas, orientationOf(demuxer));
     if (!kept)
         return kept.error();
     const bool isOpaque = config.input.has_alpha == 0 && place == QRect(QPoint(), canvas);
@@ -137,8 +205,14 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     DecoderConfig config;
     if (const auto features = readFeatures(bytes, config); !features)
         return features.error();
-    if (config.input.has_animation != 0)
-        return decodeFirstFrame(bytes, keep);
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<std::size_t>(bytes.size())};
+    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+    if (config.input.has_animation != 0) {
+        if (!demuxer)
+            return Error{"The WebP animation is cut short or damaged"};
+        return decodeFirstFrame(*demuxer, keep);
+    }
 
     const QSize stored(config.input.width, config.input.height);
     const bool hasAlpha = config.input.has_alpha != 0;
@@ -146,9 +220,18 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     if ((hasAlpha || config.input.format != LOSSY) &&
         qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP is too large to be reduced"};
-    const Result<QSize> kept = keep(stored);
+    // A still picture that the demuxer cannot follow, though libwebp can decode it, simply has no tag.
+    const Result<QSize> kept = keep(stored, demuxer ? orientationOf(*demuxer) : std::nullopt);
     if (!kept)
         return kept.error();
+    if (hasAlpha && kept->boundedTo(stored).expandedTo({1, 1}) != stored) {
+        auto rows = DecodedRows::start(stored, *kept, Alpha::Transparent);
+        if (!rows)
+            return rows.error();
+        if (const auto decoded = decodeRowsInto(bytes, stored, **rows); !decoded)
+            return decoded.error();
+        return (*rows)->picture();
+    }
     auto picture = Bitmap::tryAllocate(kept->boundedTo(stored).expandedTo({1, 1}),
                                        hasAlpha ? Alpha::Transparent : Alpha::Opaque);
     if (!picture)

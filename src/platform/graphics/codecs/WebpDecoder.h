@@ -7,10 +7,12 @@
 
 namespace brimlux::inline platform {
 
-/// Decodes a WebP at the size that `keep` chooses, shrunk by area as libwebp emits its rows. A lossy picture
-/// is never held whole. A lossless one, or a lossy one with an alpha plane, is held whole inside libwebp
-/// whatever size it is kept at, and is an error beyond `MAX_WHOLE_PIXELS`. Of an animation, the first frame
-/// is held whole under the same limit, in its place on a clear canvas. A cut or damaged file is an error.
+/// Decodes a WebP at the size that `keep` chooses, which is told the orientation tag of its Exif chunk. A
+/// picture with alpha is decoded at its stored size as its rows come, and each row shrinks by area, weighed
+/// by alpha, as soon as it is in; an opaque one is shrunk by libwebp as it decodes, and a lossy one of those
+/// is never held whole. libwebp holds the whole of a lossless picture, and of a lossy one's alpha plane, so
+/// those are errors beyond `MAX_WHOLE_PIXELS`. Of an animation, the first frame is held whole under the same
+/// limit, in its place on a clear canvas. A cut or damaged file is an error.
 Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep);
 
 }
