@@ -170,7 +170,9 @@ TEST_F(Restart, ADamagedScratchFileGivesAStartWithoutAPicture) {
           scratchRecord("scratch", 1 << 27, 1 << 27, 0), scratchRecord("scratch", 2049, 1, 2049 * 4),
           scratchRecord("scratch", 1, 2049, 2049 * 4), scratchRecordWithTinyMembers(2, 4 << 20),
           amf3::encode(amf3::Record{"scratch",
-                                    {{"width", 2}, {"height", 2}, {"bytes", QByteArray(16, 'x')},
+                                    {{"width", 2},
+                                     {"height", 2},
+                                     {"bytes", QByteArray(16, 'x')},
                                      {"more", QByteArray(17 << 20, 'x')}}}),
           extended, sound}) {
         ASSERT_TRUE(replaceFile(scratchPath(), content));

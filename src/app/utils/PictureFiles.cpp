@@ -29,11 +29,11 @@ bool isVideoFile(const QString& path) {
         VIDEO_ENDINGS, [&](QStringView ending) { return path.endsWith(ending, Qt::CaseInsensitive); });
 }
 
-Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
+Result<Ref<Bitmap>> loadPicture(const QString& path, const DecodeOptions& options) {
     const auto bytes = readFile(path);
     if (!bytes)
         return bytes.error();
-    return decodePicture(*bytes, {.maxLongSide = maxLongSide});
+    return decodePicture(*bytes, options);
 }
 
 void alertOpenFailure(bool isVideo) {

@@ -12,6 +12,8 @@ struct DecodeOptions {
     /// Shrinks a larger picture to the size that `cappedSize` gives. It is shrunk while it is read, and is
     /// never held whole at its stored size, but for an interlaced PNG or GIF, and a lossless WebP.
     std::optional<int> maxLongSide{};
+    /// Shrinks a larger picture in the same way, keeping its shape, until it has no more pixels than this.
+    std::optional<qint64> maxKeptPixels{};
     /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
     /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.
     std::optional<QSize> cover{};

@@ -1,4 +1,5 @@
 #include "platform/storage/Amf3.h"
+
 #include "support/HeapPeak.h"
 
 #include <gtest/gtest.h>
