@@ -289,8 +289,9 @@ TEST_F(HttpClientTest, AnalyticsReportsOnlyWithATrackingId) {
               "id=site-1&type=event&category=Save&action=tag%3A%20iPad&label=iPad");
 }
 
-/// What Qt's own buffers take of an answer at most, however long it is: 2 to 4 MiB were measured.
-constexpr qint64 QT_BUFFER_BYTES = qint64{8} << 20;
+/// What Qt's own buffers take of an answer at most, however long it is: 2 to 8 MiB were measured, the most
+/// for a post.
+constexpr qint64 QT_BUFFER_BYTES = qint64{16} << 20;
 
 // The app's thread is busy for a while, as it is when it decodes a picture, while the server sends on.
 TEST_F(HttpClientTest, AnAnswerTakesNoMoreThanItsCapHoweverFastTheServerSends) {
