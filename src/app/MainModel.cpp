@@ -118,7 +118,8 @@ void MainModel::showHistoryEntry(int index) {
 Ref<Bitmap> MainModel::loadScratchFile() {
     if (!fileExists(scratchPath()))
         return nullptr;
-    const Result<Ref<Bitmap>> picture = ScratchData::read(scratchPath());
+    // No picture is ever kept, nor written, with a longer side.
+    const Result<Ref<Bitmap>> picture = ScratchData::read(scratchPath(), LARGE_SOURCE_SIZE);
     if (!picture) {
         TRACE << "[MainModel] " << picture.error().message;
         return nullptr;

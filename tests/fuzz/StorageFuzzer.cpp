@@ -48,7 +48,7 @@ void consume(const QByteArray& input) {
     rewrite(*value);
 
     const QString path = fileHolding(input);
-    if (const Result<Ref<Bitmap>> picture = app::ScratchData::read(path))
+    if (const Result<Ref<Bitmap>> picture = app::ScratchData::read(path, 2048))
         require((*picture)->pixels().size_bytes() < static_cast<std::size_t>(input.size()),
                 "every pixel comes from the file");
     rewrite(app::SettingsData::fromStored(KeyValueStore(path).value("settings")).toStored());

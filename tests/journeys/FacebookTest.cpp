@@ -250,6 +250,8 @@ TEST_P(FacebookTest, BadAnswersCloseTheBrowserWithAnAlert) {
     const std::vector<Case> cases{
         {"/large.png", {"no picture"}},
         {"/large.png", {flatPng({70'000, 4000}, 0)}},
+        {"/large.png", {flatPng({16'000, 16'000})}},
+        {"/large.png", {flatGif({16'000, 16'000})}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "file:///etc/passwd"}]})"}},
         {"/v2/p2", {R"({"images": [{"height": 9, "source": "http://127.0.0.1:1/refused"}]})"}},
         {"/v2/a1/photos", {R"({"data": {"id": "p1"}})"}},

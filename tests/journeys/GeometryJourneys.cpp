@@ -1,8 +1,7 @@
 #include "app/MainModel.h"
-#include "app/MainView.h"
-#include "app/views/FullscreenCropView.h"
 #include "driver/PictureFiles.h"
 #include "driver/Screen.h"
+#include "platform/display/BitmapNode.h"
 #include "platform/storage/Files.h"
 #include "support/FlatPictures.h"
 #include "support/HeapPeak.h"
@@ -201,24 +200,33 @@ TEST_F(LayerImport, AResizeStartsTheFrameAfreshAndDiscardStartsNothing) {
     EXPECT_EQ(model().historyIndex(), 0);
 }
 
-TEST_F(LayerImport, AHugePictureIsReadNoLargerThanThePictureThatItIsLaidOver) {
-    // Held whole, the picture alone would take 1 GiB.
-    constexpr qint64 HEAP_ALLOWANCE = qint64{100} << 20;
-    ASSERT_TRUE(replaceFile(inHome("huge.png"), test::flatPng({16384, 16384})));
-    const test::HeapPeak peak;
-    run("pick " + inHome("huge.png") + "\ntap Image Layer\nexpect Apply");
-    ASSERT_TRUE(peak.bytes());
-    EXPECT_LT(*peak.bytes(), HEAP_ALLOWANCE) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
-    Ref<app::FullscreenCropView> cropping;
-    for (const Ref<Node>& child : app::MainView::instance().children())
-        cropping = cropping ? cropping : std::dynamic_pointer_cast<app::FullscreenCropView>(child);
-    ASSERT_TRUE(cropping);
-    const QSize cut = cropping->cutOut()->size();
-    EXPECT_LE(std::max(cut.width(), cut.height()), model().maxSourceSize());
+// A crop of a camera's photograph keeps all its detail; a small file that claims far more costs no more.
+TEST_F(LayerImport, APhotographIsReadWholeAndAHugePictureNoLargerThanOne) {
+    // At 24 megapixels the picture takes 92 MiB; held whole, the huge one would take 1 GiB.
+    constexpr qint64 HEAP_ALLOWANCE = qint64{160} << 20;
+    constexpr qint64 MOST_PIXELS = 24'000'000;
+    for (const QSize stored : {QSize(6000, 4000), QSize(16384, 16384)}) {
+        SCOPED_TRACE(stored.width());
+        ASSERT_TRUE(replaceFile(inHome("large.png"), test::flatPng(stored)));
+        const test::HeapPeak peak;
+        run("pick " + inHome("large.png") + "\ntap Image Layer\nexpect Apply");
+        ASSERT_TRUE(peak.bytes());
+        EXPECT_LT(*peak.bytes(), HEAP_ALLOWANCE) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+        const auto shown = std::dynamic_pointer_cast<BitmapNode>(nodeNamed("picture"));
+        ASSERT_TRUE(shown);
+        const QSize read = shown->bitmapData()->size();
+        if (qint64{stored.width()} * stored.height() <= MOST_PIXELS) {
+            EXPECT_EQ(read, stored);
+        } else {
+            EXPECT_LE(qint64{read.width()} * read.height(), MOST_PIXELS);
+            EXPECT_GT(qint64{read.width() + 1} * (read.height() + 1), MOST_PIXELS);
+            EXPECT_EQ(read.width(), read.height());
+        }
 
-    run("tap Apply\ntap Apply");
-    EXPECT_EQ(picture()->size(), QSize(400, 300));
-    EXPECT_TRUE(pictureHas(0xFF808080));
+        run("tap Apply\ntap Apply");
+        EXPECT_EQ(picture()->size(), QSize(400, 300));
+        EXPECT_TRUE(pictureHas(0xFF808080));
+    }
 }
 
 TEST_F(LayerImport, ACancelShowsNothingAndABrokenFileAnAlert) {

@@ -1,6 +1,5 @@
 #include "app/commands/AddImageLayerCommand.h"
 
-#include "app/MainModel.h"
 #include "app/utils/PictureFiles.h"
 #include "app/views/FullscreenCropView.h"
 #include "app/views/MainViewBase.h"
@@ -11,6 +10,10 @@
 
 namespace brimlux::app {
 namespace {
+
+/// A camera's photograph is read whole, so that a small crop of it keeps its detail when it is enlarged. A
+/// larger picture, or a small file that claims one, is shrunk to this while it is read.
+constexpr qint64 MAX_LAYER_PIXELS = 24'000'000;
 
 void showCropScreen(Ref<Bitmap> picture) {
     MainViewBase::instance().addOverlay(make<FullscreenCropView>(std::move(picture)));
@@ -35,9 +38,7 @@ void AddImageLayerCommand::onPicked(const std::optional<QString>& path) {
     release();
     if (!path)
         return;
-    // The layer is laid over the picture and flattened into it, which is never larger than this, so more
-    // pixels would only cost memory: a small file may claim a huge picture.
-    if (const auto picture = loadPicture(*path, get<MainModel>().maxSourceSize())) {
+    if (const auto picture = loadPicture(*path, {.maxKeptPixels = MAX_LAYER_PIXELS})) {
         showCropScreen(*picture);
     } else {
         TRACE << "[AddImageLayer] Unable to load image: " << picture.error().message;

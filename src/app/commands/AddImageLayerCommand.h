@@ -9,8 +9,7 @@
 
 namespace brimlux::app {
 
-/// Lets the user pick a second picture from the gallery, and puts up the screen on which it is cropped. The
-/// picture is read no larger than the model's picture may be.
+/// Lets the user pick a second picture from the gallery, and puts up the screen on which it is cropped.
 class AddImageLayerCommand final : public Command<CommandEvent> {
 public:
     using Command::Command;

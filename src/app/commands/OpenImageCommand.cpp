@@ -77,7 +77,7 @@ void OpenImageCommand::onPhotoSelected(const std::optional<QString>& path) {
 void OpenImageCommand::loadPhotoBitmap(const QString& path) {
     TRACE << "[OpenImage] Loading " << path;
     // The model takes the picture over, so that it is converted without a copy.
-    if (auto picture = loadPicture(path, get<MainModel>().maxSourceSize()))
+    if (auto picture = loadPicture(path, {.maxLongSide = get<MainModel>().maxSourceSize()}))
         setSource(std::move(*picture));
     else
         photoFailed(picture.error());

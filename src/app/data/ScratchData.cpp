@@ -13,6 +13,9 @@ constexpr qint64 BYTES_PER_PIXEL = 4;
 // bytes never lie in memory whole.
 constexpr std::size_t PIXELS_PER_PIECE = std::size_t{1} << 16;
 constexpr auto BYTES_PER_PIECE = PIXELS_PER_PIECE * static_cast<std::size_t>(BYTES_PER_PIXEL);
+/// The record's bytes besides the pixels: its class, the members' names, the sides and the pixels' length.
+/// They take 40; the rest is room.
+constexpr qint64 RECORD_BYTES_BESIDES_PIXELS = 256;
 
 }
 
@@ -50,8 +53,9 @@ Result<> write(const QString& path, const Bitmap& picture) {
     });
 }
 
-Result<Ref<Bitmap>> read(const QString& path) {
-    const Result<QByteArray> content = readFile(path);
+Result<Ref<Bitmap>> read(const QString& path, int maxSide) {
+    const qint64 maxPixelBytes = BYTES_PER_PIXEL * maxSide * maxSide;
+    const Result<QByteArray> content = readFile(path, maxPixelBytes + RECORD_BYTES_BESIDES_PIXELS);
     const Result<amf3::Value> stored = content ? amf3::decode(*content) : content.error();
     if (!stored)
         return stored.error();
@@ -62,6 +66,8 @@ Result<Ref<Bitmap>> read(const QString& path) {
     const QSize size((*record)["width"].toInt().value_or(-1), (*record)["height"].toInt().value_or(-1));
     const amf3::Value pixels = (*record)["bytes"];
     const auto* bytes = pixels.as<QByteArray>();
+    if (size.width() > maxSide || size.height() > maxSide)
+        return Error{"The scratch record's picture is larger than any that is kept"};
     if (!bytes || !Bitmap::isPossibleSize(size) ||
         bytes->size() != BYTES_PER_PIXEL * size.width() * size.height())
         return Error{"The scratch record's size and bytes disagree"};

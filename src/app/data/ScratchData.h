@@ -9,7 +9,9 @@ namespace brimlux::app::ScratchData {
 /// Replaces the file atomically.
 Result<> write(const QString& path, const Bitmap& picture);
 
-/// A file that is cut short, holds something else, or whose size and bytes disagree is an error.
-Result<Ref<Bitmap>> read(const QString& path);
+/// A file that is cut short, holds something else, or whose size and bytes disagree is an error. So is one of
+/// a picture with a side longer than `maxSide`, which the app never writes: that is found from the file's
+/// length before it is read.
+Result<Ref<Bitmap>> read(const QString& path, int maxSide);
 
 }

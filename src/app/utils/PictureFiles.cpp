@@ -31,12 +31,12 @@ bool isVideoFile(const QString& path) {
         VIDEO_ENDINGS, [&](QStringView ending) { return path.endsWith(ending, Qt::CaseInsensitive); });
 }
 
-Result<Ref<Bitmap>> loadPicture(const QString& path, std::optional<int> maxLongSide) {
+Result<Ref<Bitmap>> loadPicture(const QString& path, const DecodeOptions& options) {
     // Read as the decoder needs it, so that no more of the file is held than the picture takes.
     const Result<std::unique_ptr<QIODevice>> file = openFile(path);
     if (!file)
         return file.error();
-    Result<Ref<Bitmap>> picture = decodePicture(**file, {.maxLongSide = maxLongSide});
+    Result<Ref<Bitmap>> picture = decodePicture(**file, options);
     // The decoder's buffers, just freed, would otherwise stay in the heap beside the picture while it is
     // first shown, which is when opening needs the most memory.
     malloc_trim(0);

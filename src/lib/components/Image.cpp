@@ -10,9 +10,6 @@ namespace {
 /// Pixels on the longer side of a picture from the network whose view says nothing smaller: as many as the
 /// app ever edits. It also bounds a cover for a picture of an extreme shape, most of which would be cut off.
 constexpr int MAX_SIDE = 2048;
-/// A server's thumbnail or cover is never larger than a camera's photograph. A small file may claim far more,
-/// and reading all that it claims would hold the window for seconds a tile.
-constexpr qint64 MAX_SOURCE_PIXELS = qint64{24'000'000};
 
 /// A reply may be sent at up to twice the view's side and at up to 4 bytes a pixel, as much as a PNG or a
 /// lossless WebP of noise, a JPEG at full quality or a GIF of noise take. At the usual 2 bits a pixel of a
@@ -39,11 +36,11 @@ qint64 replyBytesFor(QSizeF viewSize) {
 DecodeOptions decodingFor(QSizeF viewSize, bool covers) {
     const QSize box = wholePixels(viewSize);
     if (box.width() <= 0 || box.height() <= 0)
-        return {.maxLongSide = MAX_SIDE, .maxPixels = MAX_SOURCE_PIXELS};
+        return {.maxLongSide = MAX_SIDE, .maxPixels = MAX_SERVED_PIXELS};
     const int longSide = std::max(box.width(), box.height());
     if (covers)
-        return {.maxLongSide = std::max(longSide, MAX_SIDE), .cover = box, .maxPixels = MAX_SOURCE_PIXELS};
-    return {.maxLongSide = longSide, .maxPixels = MAX_SOURCE_PIXELS};
+        return {.maxLongSide = std::max(longSide, MAX_SIDE), .cover = box, .maxPixels = MAX_SERVED_PIXELS};
+    return {.maxLongSide = longSide, .maxPixels = MAX_SERVED_PIXELS};
 }
 
 }

@@ -26,7 +26,8 @@ void URLImageLoader::loadImage(const QString& imageSrc) {
 }
 
 void URLImageLoader::onLoaded(const Result<HttpResponse>& response) {
-    const Result<Ref<Bitmap>> picture = pictureIn(response, {.maxLongSide = maxLongSide_});
+    const Result<Ref<Bitmap>> picture =
+        pictureIn(response, {.maxLongSide = maxLongSide_, .maxPixels = MAX_SERVED_PIXELS});
     if (!picture) {
         TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
         return fail();

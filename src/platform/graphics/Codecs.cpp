@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brimlux::inline platform {
 namespace {
@@ -81,6 +82,15 @@ Result<QSize> sizeToKeep(QSize stored, Orientation orientation, const DecodeOpti
     if (options.maxPixels && qint64{stored.width()} * stored.height() > *options.maxPixels)
         return Error{"The picture claims more pixels than it may have here"};
     QSize size = options.maxLongSide ? cappedSize(stored, *options.maxLongSide) : stored;
+    const auto pixelsIn = [](QSize kept) { return qint64{kept.width()} * kept.height(); };
+    if (options.maxKeptPixels && pixelsIn(size) > *options.maxKeptPixels) {
+        const double shrink = std::sqrt(static_cast<double>(*options.maxKeptPixels) / pixelsIn(size));
+        int longSide = static_cast<int>(std::max(size.width(), size.height()) * shrink);
+        size = cappedSize(size, longSide);
+        // The square root is rounded; a pixel less on the long side settles it.
+        while (pixelsIn(size) > *options.maxKeptPixels && longSide > 1)
+            size = cappedSize(size, --longSide);
+    }
     if (options.cover && !options.cover->isEmpty()) {
         const QSize cover = orientation.quarterTurns % 2 == 1 ? options.cover->transposed() : *options.cover;
         // Whole numbers, so that the side that binds comes out exactly at the cover's.

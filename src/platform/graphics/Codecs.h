@@ -15,6 +15,8 @@ struct DecodeOptions {
     /// never held whole at its stored size, but for an interlaced PNG or GIF, a lossless WebP, and the alpha
     /// plane of a lossy WebP, which libwebp holds whole as it decodes.
     std::optional<int> maxLongSide{};
+    /// Shrinks a larger picture in the same way, keeping its shape, until it has no more pixels than this.
+    std::optional<qint64> maxKeptPixels{};
     /// Shrinks a larger picture, keeping its shape, until it just covers this size once it is upright: for a
     /// picture that will be cut to fit a tile. Both this and `maxLongSide` may be given; the smaller wins.
     std::optional<QSize> cover{};

@@ -21,7 +21,9 @@ void HttpAnalyticsClient::report(FormFields fields) {
         if (!response)
             TRACE << "[Analytics] " << response.error().message;
     };
-    HttpClient::current().send(HttpRequest::post(collector_, fields), {*this, traceFailure});
+    HttpRequest request = HttpRequest::post(collector_, fields);
+    request.keepsBody = false;
+    HttpClient::current().send(request, {*this, traceFailure});
 }
 
 }

@@ -36,6 +36,9 @@ public:
 
 private:
     static constexpr int MAX_REDIRECTIONS = 10;
+    /// What Qt may hold of an answer that has not been handed over yet. Without a bound it takes in whatever
+    /// the server sends, as fast as it comes, before the cap is ever checked.
+    static constexpr qint64 READ_BUFFER_BYTES = qint64{1} << 20;
     static constexpr int FIRST_STATUS_THAT_REPEATS_A_POST = 307;
     static constexpr int FIRST_REFUSAL_STATUS = 400;
 
@@ -58,6 +61,7 @@ private:
             head.setHeader(QNetworkRequest::ContentTypeHeader, request_.contentType);
             reply_ = client_.network().post(head, request_.body);
         }
+        reply_->setReadBufferSize(READ_BUFFER_BYTES);
         QObject::connect(reply_, &QNetworkReply::readyRead, &listener_,
                          Callback<>(*this, &HttpExchange::receive));
         QObject::connect(reply_, &QNetworkReply::finished, &listener_,
@@ -82,6 +86,7 @@ private:
             request_.method = HttpRequest::Method::Get;
         dropReply();
         body_.clear();
+        numReceived_ = 0;
         ask(target);
     }
 
@@ -90,10 +95,23 @@ private:
             return cancel();
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         const qint64 total = length.isValid() ? length.toLongLong() : -1;
-        if (std::max(total, body_.size() + reply_->bytesAvailable()) > request_.maxResponseBytes)
+        const qint64 available = reply_->bytesAvailable();
+        if (std::max(total, numReceived_ + available) > request_.maxResponseBytes)
             return fail("the answer is too large");
-        body_ += reply_->readAll();
-        progress({body_.size(), total});
+        numReceived_ += request_.keepsBody ? keep(available) : std::max<qint64>(reply_->skip(available), 0);
+        progress({numReceived_, total});
+    }
+
+    /// Reads the bytes into the body, which grows by doubling, but never past the cap, and never on the
+    /// server's word of the length to come.
+    qint64 keep(qint64 count) {
+        const qint64 start = body_.size();
+        if (start + count > body_.capacity())
+            body_.reserve(std::min(request_.maxResponseBytes, std::max(start + count, 2 * body_.capacity())));
+        body_.resize(start + count);
+        const qint64 read = std::max<qint64>(reply_->read(body_.data() + start, count), 0);
+        body_.truncate(start + read);
+        return read;
     }
 
     void finish() {
@@ -110,6 +128,7 @@ private:
         if (const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
             !location.isEmpty())
             return redirect(reply_->url().resolved(location), status);
+        body_.squeeze();
         complete(HttpResponse{status, std::move(body_)});
     }
 
@@ -127,6 +146,7 @@ private:
     QObject listener_;
     QNetworkReply* reply_ = nullptr;
     QByteArray body_;
+    qint64 numReceived_ = 0;
     int numRedirections_ = 0;
 };
 

@@ -54,6 +54,8 @@ struct HttpRequest {
     std::optional<Duration> timeout = 30s;
     /// A longer answer is an error, found before the memory is taken.
     qint64 maxResponseBytes = qint64{64} << 20;
+    /// False where the status alone matters: the body is then read into nothing, and the response's is empty.
+    bool keepsBody = true;
     /// Such a request goes only to an address that `isFitForSecrets`, and stays with its origin.
     bool carriesSecret = false;
 };

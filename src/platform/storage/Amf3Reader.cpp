@@ -8,17 +8,26 @@ namespace brimlux::inline platform::amf3 {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
+/// What the values built may take, in bytes for each byte of the data read so far, and besides. A value
+/// takes tens of bytes however few it is stored in, so data of many tiny ones would take tens of times its
+/// length: the app's settings take 23 bytes a byte, its picture 1, and a run of nulls 67.
+constexpr std::size_t MAX_BUILT_PER_BYTE_READ = 32;
+constexpr std::size_t BUILT_ALLOWANCE = std::size_t{64} << 10;
+/// What the heap adds to an allocation, and what a shared value's counts take.
+constexpr std::size_t ALLOCATION_OVERHEAD = 16;
+constexpr std::size_t SHARED_OVERHEAD = 16;
 
 /// Unwinds the reader; `decode` turns it into an error value.
 struct Malformed {
     const char* reason;
 };
 
-/// Every value read consumes at least a byte and nothing is reserved on the data's word, so the memory
-/// taken is bounded by the length of the data.
+/// Nothing is reserved on the data's word, and every allocation is counted before it is made, so the memory
+/// taken never outgrows the data read by more than a small factor. A file of many tiny values is refused
+/// while it is read, not once it has filled the memory.
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : rest_(bytes) {}
+    explicit Reader(QByteArrayView bytes) : all_(bytes), rest_(bytes) {}
 
     Value readAll() {
         Value value = readValue(0);
@@ -53,6 +62,27 @@ private:
         return std::exchange(rest_, rest_.sliced(count)).first(count);
     }
 
+    /// Counts every allocation ever made, freed or not, as the heap sees them.
+    void spend(std::size_t bytes) {
+        built_ += bytes + ALLOCATION_OVERHEAD;
+        const auto read = static_cast<std::size_t>(all_.size() - rest_.size());
+        if (built_ > MAX_BUILT_PER_BYTE_READ * read + BUILT_ALLOWANCE)
+            throw Malformed{"far more values than its length holds"};
+    }
+
+    /// Pays for the vector's next buffer, before it grows into it.
+    template <class T>
+    void spendToAdd(const std::vector<T>& items) {
+        if (items.size() == items.capacity())
+            spend(sizeof(T) * std::max<std::size_t>(2 * items.capacity(), 1));
+    }
+
+    template <class T>
+    T& add(std::vector<T>& items, T item) {
+        spendToAdd(items);
+        return items.emplace_back(std::move(item));
+    }
+
     std::uint8_t readByte() { return static_cast<std::uint8_t>(take(1).front()); }
 
     std::uint32_t readU29() {
@@ -70,7 +100,11 @@ private:
         const std::uint32_t header = readU29();
         if (!(header & INLINE_VALUE))
             return lookUp(strings_, header >> 1);
-        return header >> 1 == 0 ? QString() : strings_.emplace_back(QString::fromUtf8(take(header >> 1)));
+        if (header >> 1 == 0)
+            return {};
+        const QByteArrayView utf8 = take(header >> 1);
+        spend(sizeof(char16_t) * (static_cast<std::size_t>(utf8.size()) + 1));
+        return add(strings_, QString::fromUtf8(utf8));
     }
 
     Value readValue(int depth) {
@@ -110,10 +144,17 @@ private:
         const int deepestOutside = std::exchange(deepest_, 0);
         reach(depth);
         const std::size_t index = objects_.size();
-        objects_.emplace_back();
-        Value value = marker == Marker::Object  ? Value(readRecord(header, depth + 1))
-                      : marker == Marker::Array ? Value(readArray(header >> 1, depth + 1))
-                                                : Value(take(header >> 1).toByteArray());
+        add(objects_, {});
+        Value value;
+        if (marker == Marker::ByteArray) {
+            const QByteArrayView bytes = take(header >> 1);
+            spend(static_cast<std::size_t>(bytes.size()));
+            value = bytes.toByteArray();
+        } else {
+            spend(std::max(sizeof(Array), sizeof(Record)) + SHARED_OVERHEAD);
+            value = marker == Marker::Object ? Value(readRecord(header, depth + 1))
+                                             : Value(readArray(header >> 1, depth + 1));
+        }
         objects_[index] = {value, deepest_ - depth};
         reach(deepestOutside);
         return value;
@@ -130,8 +171,10 @@ private:
         if (!readString().isEmpty())
             throw Malformed{"an array with named items"};
         Array array;
-        while (array.items.size() < length)
+        while (array.items.size() < length) {
+            spendToAdd(array.items);
             array.items.push_back(readValue(depth));
+        }
         return array;
     }
 
@@ -141,28 +184,38 @@ private:
         if (header & EXTERNALIZABLE)
             throw Malformed{"a record in a format of its own"};
         Traits traits{readString(), {}, (header & DYNAMIC) != 0};
-        while (traits.sealedNames.size() < header >> 4)
-            traits.sealedNames.append(readString());
-        return traits_.emplace_back(std::move(traits));
+        while (traits.sealedNames.size() < header >> 4) {
+            QString name = readString();
+            if (traits.sealedNames.size() == traits.sealedNames.capacity())
+                spend(sizeof(QString) * std::max<std::size_t>(2 * traits.sealedNames.size(), 1));
+            traits.sealedNames.append(std::move(name));
+        }
+        return add(traits_, std::move(traits));
     }
 
     Record readRecord(std::uint32_t header, int depth) {
         const Traits traits = readTraits(header);
         Record record{traits.alias};
-        for (const QString& name : traits.sealedNames)
+        const auto addMember = [&](const QString& name) {
+            spendToAdd(record.members);
             record.members.push_back({name, readValue(depth)});
+        };
+        for (const QString& name : traits.sealedNames)
+            addMember(name);
         if (traits.isDynamic) {
             for (QString name = readString(); !name.isEmpty(); name = readString())
-                record.members.push_back({name, readValue(depth)});
+                addMember(name);
         }
         return record;
     }
 
+    QByteArrayView all_;
     QByteArrayView rest_;
     std::vector<QString> strings_;
     std::vector<Complex> objects_;
     std::vector<Traits> traits_;
     int deepest_ = 0;
+    std::size_t built_ = 0;
 };
 
 }
@@ -172,6 +225,8 @@ Result<Value> decode(QByteArrayView bytes) {
         return Reader(bytes).readAll();
     } catch (const Malformed& fault) {
         return Error{QString("Malformed AMF3: ") + fault.reason};
+    } catch (const std::bad_alloc&) {
+        return Error{"Not enough memory for the AMF3 values"};
     }
 }
 

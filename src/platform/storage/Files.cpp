@@ -87,7 +87,12 @@ Result<QByteArray> readFile(const QString& path, qint64 maxBytes) {
         return Error{path + " is too large"};
     // As many bytes as the file holds, asked for at once: reading to its end would double the buffer on the
     // way.
-    QByteArray bytes(file.size(), Qt::Uninitialized);
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(file.size(), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return Error{QString("Not enough memory to read %1").arg(path)};
+    }
     const qint64 read = file.read(bytes.data(), bytes.size());
     if (read != bytes.size())
         return Error{QString("Cannot read %1: %2").arg(path, file.errorString())};

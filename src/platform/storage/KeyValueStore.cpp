@@ -8,7 +8,8 @@
 namespace brimlux::inline platform {
 namespace {
 
-constexpr qint64 MAX_STORE_BYTES = 4 << 20;
+/// The app's settings take a few hundred bytes.
+constexpr qint64 MAX_STORE_BYTES = 1 << 20;
 
 struct OpenStores {
     std::map<QString, KeyValueStore> byName;

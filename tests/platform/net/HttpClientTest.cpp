@@ -2,9 +2,18 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpAnalyticsClient.h"
+#include "support/HeapPeak.h"
 #include "support/LoopbackServer.h"
 
 #include <QSslConfiguration>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <span>
+#include <thread>
 
 namespace brimlux::test {
 namespace {
@@ -31,8 +40,90 @@ LoopbackServer::Response redirectionTo(const QString& address) {
     return {.status = 302, .headers = "Location: " + address.toUtf8() + "\r\n"};
 }
 
+/// A server that answers one request with a body as long as it is told, sent from a thread of its own as
+/// fast as the connection takes it, from a buffer that it reuses: the heap holds nothing of it.
+class FloodServer {
+public:
+    FloodServer(qint64 numBytes, bool saysLength) : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* named = reinterpret_cast<sockaddr*>(&address);
+        const bool isListening = ::bind(listener_, named, size) == 0 && ::listen(listener_, 1) == 0 &&
+                                 ::getsockname(listener_, named, &size) == 0;
+        EXPECT_TRUE(isListening);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, numBytes, saysLength] { answer(numBytes, saysLength); });
+    }
+    FloodServer(const FloodServer&) = delete;
+    FloodServer& operator=(const FloodServer&) = delete;
+    ~FloodServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        awaitEnd();
+        ::close(listener_);
+    }
+
+    [[nodiscard]] QString url() const { return QString("http://127.0.0.1:%1/").arg(port_); }
+
+    /// Once the answer is over, what of it went out.
+    qint64 awaitEnd() {
+        if (thread_.joinable())
+            thread_.join();
+        return numSent_;
+    }
+
+private:
+    /// Up to the end of its body, so that the answer does not overtake it.
+    static void readRequest(int connection, std::span<char> buffer) {
+        QByteArray request;
+        qsizetype headEnd = -1;
+        qint64 bodyLength = 0;
+        while (headEnd < 0 || request.size() < headEnd + 4 + bodyLength) {
+            const ssize_t count = ::recv(connection, buffer.data(), buffer.size(), 0);
+            if (count <= 0)
+                return;
+            request.append(buffer.data(), count);
+            if (headEnd < 0 && (headEnd = request.indexOf("\r\n\r\n")) >= 0) {
+                const QByteArray head = request.first(headEnd).toLower();
+                const qsizetype field = head.indexOf("content-length:");
+                if (field >= 0)
+                    bodyLength = head.mid(field + 15).split('\r').front().trimmed().toLongLong();
+            }
+        }
+    }
+
+    void answer(qint64 numBytes, bool saysLength) {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        std::array<char, 1 << 16> buffer{};
+        readRequest(connection, buffer);
+        const QByteArray head =
+            "HTTP/1.1 200 OK\r\nConnection: close\r\n" +
+            (saysLength ? "Content-Length: " + QByteArray::number(numBytes) + "\r\n" : "") + "\r\n";
+        bool isOpen = ::send(connection, head.constData(), head.size(), MSG_NOSIGNAL) == head.size();
+        buffer.fill('x');
+        while (isOpen && numSent_ < numBytes) {
+            const auto count = static_cast<std::size_t>(std::min<qint64>(numBytes - numSent_, buffer.size()));
+            const ssize_t written = ::send(connection, buffer.data(), count, MSG_NOSIGNAL);
+            isOpen = written > 0;
+            numSent_ += std::max<ssize_t>(written, 0);
+        }
+        ::close(connection);
+    }
+
+    int listener_;
+    int port_ = 0;
+    qint64 numSent_ = 0;
+    std::thread thread_;
+};
+
 class HttpClientTest : public testing::Test {
 protected:
+    /// Makes what the first request makes once, so that a measure of the heap shows what an answer takes.
+    void warmUp() { EXPECT_EQ(fetch(HttpRequest::get(server.url("/")))->status, 404); }
+
     HttpCall send(const HttpRequest& request) {
         const auto keep = [this](const Result<HttpResponse>& outcome) { outcomes.push_back(outcome); };
         return HttpClient::current().send(request, {*owner, keep});
@@ -196,6 +287,59 @@ TEST_F(HttpClientTest, AnalyticsReportsOnlyWithATrackingId) {
     EXPECT_EQ(server.requests()[0].body, "id=site-1&type=pageview&path=%2Fedits-Tilt%20%26%20Shift");
     EXPECT_EQ(server.requests()[1].body,
               "id=site-1&type=event&category=Save&action=tag%3A%20iPad&label=iPad");
+}
+
+/// What Qt's own buffers take of an answer at most, however long it is: 2 to 8 MiB were measured, the most
+/// for a post.
+constexpr qint64 QT_BUFFER_BYTES = qint64{16} << 20;
+
+// The app's thread is busy for a while, as it is when it decodes a picture, while the server sends on.
+TEST_F(HttpClientTest, AnAnswerTakesNoMoreThanItsCapHoweverFastTheServerSends) {
+    constexpr qint64 CAP = qint64{8} << 20;
+    warmUp();
+    for (const bool saysLength : {false, true}) {
+        FloodServer flood(qint64{256} << 20, saysLength);
+        HttpRequest request = HttpRequest::get(flood.url());
+        request.maxResponseBytes = CAP;
+        const HeapPeak peak;
+        outcomes.clear();
+        send(request);
+        std::this_thread::sleep_for(500ms);
+        awaitAnswers();
+        ASSERT_EQ(outcomes.size(), 1U);
+        EXPECT_FALSE(outcomes[0]);
+        // The sanitizer's allocator copies a body as it grows, so the old one is held beside the new a
+        // moment.
+        ASSERT_TRUE(peak.bytes());
+        EXPECT_LT(*peak.bytes(), (saysLength ? 0 : 2 * CAP) + QT_BUFFER_BYTES)
+            << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerWhoseBodyIsNotNeededIsReadIntoNothing) {
+    constexpr qint64 LENGTH = qint64{48} << 20;
+    warmUp();
+    FloodServer plain(LENGTH, true);
+    HttpRequest request = HttpRequest::get(plain.url());
+    request.keepsBody = false;
+    const HeapPeak peak;
+    const auto response = fetch(request);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_TRUE(response->body.isEmpty());
+    EXPECT_EQ(plain.awaitEnd(), LENGTH);
+    ASSERT_TRUE(peak.bytes());
+    EXPECT_LT(*peak.bytes(), QT_BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+
+    FloodServer collector(LENGTH, true);
+    HttpAnalyticsClient client(collector.url(), "site-1");
+    const HeapPeak reportPeak;
+    client.trackPageView("/edits");
+    std::this_thread::sleep_for(500ms);
+    awaitAnswers();
+    EXPECT_EQ(collector.awaitEnd(), LENGTH);
+    EXPECT_LT(*reportPeak.bytes(), QT_BUFFER_BYTES)
+        << "the heap grew by " << (*reportPeak.bytes() >> 20) << " MiB";
 }
 
 }

@@ -1,9 +1,21 @@
 #include "platform/storage/Amf3.h"
 
+#include "support/HeapPeak.h"
+
 #include <gtest/gtest.h>
 
 namespace brimlux::inline platform::amf3 {
 namespace {
+
+/// A map whose one name is given again and again, each time to a null: two bytes a member.
+QByteArray manyTinyMembers(qsizetype count) {
+    return QByteArray::fromHex("0a 0b 01  03 61 01") + QByteArray::fromHex("00 01").repeated(count) + '\x01';
+}
+
+/// An array of nulls: a byte an item.
+QByteArray manyNulls(int count) {
+    return '\x09' + encode(2 * count + 1).sliced(1) + '\x01' + QByteArray(count, '\x01');
+}
 
 TEST(Amf3, WritesAndReadsTheBytesOfThePublishedFormat) {
     const Value shared = Array{{true}};
@@ -53,9 +65,25 @@ TEST(Amf3, RefusesDataThatLies) {
         {"an unknown kind", "42"},
         {"deep nesting", QByteArray("09 03 01").repeated(100'000) + "01"},
         {"deep nesting by references", chain},
+        {"a million tiny members", manyTinyMembers(1'000'000).toHex()},
+        {"a million nulls", manyNulls(1'000'000).toHex()},
     };
     for (const auto& [fault, hex] : cases)
         EXPECT_FALSE(decode(QByteArray::fromHex(hex))) << fault;
+}
+
+// A value takes tens of bytes, so a file of one-byte values would take tens of times its length.
+TEST(Amf3, WhatIsBuiltStaysWithinAFewTimesWhatIsRead) {
+    const QByteArray tiny = manyTinyMembers(16 << 20);
+    const test::HeapPeak peak;
+    EXPECT_FALSE(decode(tiny));
+    ASSERT_TRUE(peak.bytes());
+    EXPECT_LT(*peak.bytes(), 1 << 20);
+
+    const QByteArray large = encode(Record{"T", {{"a", QByteArray(32 << 20, 'x')}}});
+    const test::HeapPeak largePeak;
+    EXPECT_TRUE(decode(large));
+    EXPECT_LT(*largePeak.bytes(), (32 << 20) + (1 << 20));
 }
 
 }

@@ -93,8 +93,15 @@ TEST_F(FilesTest, AStoreComesBackAndADamagedOneIsEmpty) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(KeyValueStore(path).value("count").toInt(), 3);
 
-    ASSERT_TRUE(replaceFile(path, readFile(path)->chopped(1)));
-    EXPECT_TRUE(KeyValueStore(path).value("count").isNull());
+    // Cut short; larger than the app ever writes; of many tiny values.
+    const QByteArray sound = *readFile(path);
+    for (const QByteArray& damaged :
+         {sound.chopped(1),
+          amf3::encode(amf3::Record{{}, {{"count", 3}, {"more", QByteArray(2 << 20, 'x')}}}),
+          sound.chopped(1) + QByteArray::fromHex("00 01").repeated(100'000) + '\x01'}) {
+        ASSERT_TRUE(replaceFile(path, damaged));
+        EXPECT_TRUE(KeyValueStore(path).value("count").isNull());
+    }
 }
 
 }
