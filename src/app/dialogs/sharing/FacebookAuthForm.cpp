@@ -10,7 +10,6 @@
 namespace brimlux::app {
 namespace {
 
-constexpr double STATUS_FONT_SHARE = 0.65;
 constexpr double STATUS_WIDTH_SHARE = 0.65;
 constexpr double STATUS_GAP = 10;
 
@@ -21,7 +20,7 @@ void FacebookAuthForm::build() {
     bg_ = add<BitmapNode>(SharedBitmaps::white());
     spinner_ = addSpinner();
     statusText_ =
-        TextFields::getRegular(STATUS_FONT_SHARE * DeviceUtils::fontSize(), BLACK, TextAlign::Center);
+        TextFields::getRegular(DeviceUtils::smallestFontSize(), BLACK, TextAlign::Center);
     statusText_->setWordWrap(true);
     statusText_->setAutoSize(true);
     addChild(statusText_);

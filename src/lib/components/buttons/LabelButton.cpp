@@ -71,6 +71,8 @@ void LabelButton::layOutContent() {
 }
 
 void LabelButton::placeLabel(double left, double right) {
+    // A label too long for its width at the smallest size wraps, so its height follows the width.
+    labelText_->setWidth(right - left);
     const double top = std::floor((viewHeight() - labelText_->textHeight()) / 2);
     labelText_->setGeometry(left, top, right - left, viewHeight() - top);
 }
