@@ -267,7 +267,9 @@ TEST_F(DisplayTest, ALineShrinksToTheSmallestSizeAndThenWraps) {
         double width;
         bool wraps;
         double scale;
-    } cases[] = {{natural + 1, false, 1}, {natural * 0.75, false, 0.75}, {natural * 0.5, false, 0.5},
+    } cases[] = {{natural + 1, false, 1},
+                 {natural * 0.75, false, 0.75},
+                 {natural * 0.5, false, 0.5},
                  {natural * 0.25, true, 0.5}};
     for (const auto& [width, wraps, scale] : cases) {
         SCOPED_TRACE(width);

@@ -19,8 +19,7 @@ void FacebookAuthForm::build() {
     AuthForm::build();
     bg_ = add<BitmapNode>(SharedBitmaps::white());
     spinner_ = addSpinner();
-    statusText_ =
-        TextFields::getRegular(DeviceUtils::smallestFontSize(), BLACK, TextAlign::Center);
+    statusText_ = TextFields::getRegular(DeviceUtils::smallestFontSize(), BLACK, TextAlign::Center);
     statusText_->setWordWrap(true);
     statusText_->setAutoSize(true);
     addChild(statusText_);
