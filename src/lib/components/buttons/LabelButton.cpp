@@ -37,6 +37,8 @@ void LabelButton::setLabel(const QString& label) {
     label_ = label;
     labelText_->setText(label);
     labelText_->setVisible(!label.isEmpty());
+    // A longer label may wrap, and a shorter one no longer does: either changes where it sits.
+    layOutContent();
 }
 
 void LabelButton::setIcon(Ref<Node> icon) {
