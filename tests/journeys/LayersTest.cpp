@@ -389,6 +389,39 @@ TEST_F(Layers, TextIsDrawnSharpWhereItWasTypedAndWithoutItsOutlineOrCaret) {
     EXPECT_LT(rim, ink / 5);
 }
 
+// Every kind of text keeps, in the picture, the lines, breaks and size that it had on screen, however its
+// words break: a word too long for a line breaks inside itself.
+TEST_F(Layers, TextIsAppliedInTheLinesAndSizeThatItWasShownIn) {
+    const QString word = QString("Photographs").repeated(4);
+    const struct {
+        const char* script;
+        const char* field;
+        Argb ink;
+    } kinds[] = {{"tap Text", "layerText", INK},
+                 {"tap Meme Maker", "topText", PAPER},
+                 {"tap Speech\ntap @tile1\ntap @bubbleText", "bubbleText", INK}};
+    for (const auto& [script, name, ink] : kinds) {
+        for (const QString& text : {word, SENTENCE, "See " + word + " here"}) {
+            SCOPED_TRACE(QString("%1: %2").arg(name, text).toStdString());
+            openGround();
+            run(QString("%1\ntap @%2").arg(script, name));
+            field(name).selectAll();
+            run("type " + text);
+            EXPECT_GT(field(name).numLines(), 1);
+            const Ref<Bitmap> shown = shownPicture();
+            run("tap Apply");
+            const Ref<Bitmap> result = picture();
+            const Patch before(*shown, ink);
+            const Patch after(*result, ink);
+            EXPECT_NEAR(after.bounds.height(), before.bounds.height(), 0.02);
+            // As a share of the picture, which the screen shows smaller.
+            const double shownShare = before.count / double(shown->width() * shown->height());
+            const double appliedShare = after.count / double(result->width() * result->height());
+            EXPECT_NEAR(appliedShare / shownShare, 1, 0.3);
+        }
+    }
+}
+
 TEST_F(Layers, DraggingALayerByItsWordsSelectsNoneOfThem) {
     openGround({400, 300});
     for (const auto& [script, name] :

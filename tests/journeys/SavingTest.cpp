@@ -6,8 +6,10 @@
 #include "lib/components/Image.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
+#include "lib/dialogs/TitleDialog.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/display/Stage.h"
+#include "platform/display/text/TextField.h"
 #include "platform/storage/Files.h"
 #include "support/Journey.h"
 
@@ -220,6 +222,31 @@ TEST_F(Saving, TheSliderSetsTheJpegQuality) {
     };
     EXPECT_EQ(firstStep("best.jpg"), 1);
     EXPECT_EQ(firstStep("worst.jpg"), 32);
+}
+
+// A name that no line can hold breaks inside itself at the size of the message, which the dialog grows to
+// hold.
+TEST_F(Saving, ALongNameIsNamedInLegibleLinesWithinTheScreen) {
+    const QString name = QString("HolidayAtTheLakeWithTheWholeFamily").repeated(3).left(83) + ".jpg";
+    ASSERT_EQ(name.size(), 87);
+    for (const char* device : {"small-phone", "phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        startOnSaveScreen(device);
+        saveCustomAs(inHome(name));
+        EXPECT_EQ(namedFile(), inHome(name));
+
+        const auto* dialog = dynamic_cast<const TitleDialog*>(DialogManager::currentDialog().get());
+        ASSERT_NE(dialog, nullptr);
+        const TextField& message = dialog->messageText();
+        EXPECT_GE(message.format().size, DeviceUtils::smallestFontSize());
+        const QRectF window = message.parent()->boundsIn(*dialog);
+        EXPECT_GE(window.height(), message.textHeight());
+        EXPECT_LT(window.bottom(), dialog->buttonContainer().y());
+        for (int index = 0; index < message.numLines(); ++index)
+            EXPECT_LE(message.lineRect(index).right(), window.width()) << index;
+        EXPECT_TRUE(Stage::current().rect().contains(dialog->boundsIn(Stage::current())));
+        run("tap Ok");
+    }
 }
 
 TEST_F(Saving, AChosenFileHoldsWhatItsEndingSaysAndNoOtherIsReplaced) {

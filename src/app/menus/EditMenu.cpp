@@ -13,7 +13,6 @@ namespace {
 constexpr int DIVIDER_HEIGHT = 2;
 // The tabs, the open button and the save button.
 constexpr int COLUMNS = EditMenuTypes::ALL.size() + 2;
-constexpr double FONT_SCALE = 0.65;
 constexpr double DISABLED_OPACITY = 0.2;
 // A tab's face starts this far below the top of the bar, and its label is lowered to match.
 constexpr int FACE_DROP = 8;
@@ -88,7 +87,7 @@ void EditMenu::updateLayout() {
 
     double x = 0;
     for (const Ref<LabelButton>& tab : buttonList_) {
-        tab->setFontSize(DeviceUtils::fontSize() * FONT_SCALE);
+        tab->setFontSize(DeviceUtils::smallestFontSize());
         tab->setGeometry(x, 0, column, viewHeight());
         tab->labelText().setY(tab->labelText().y() + LABEL_DROP);
         tab->bg().setGeometry(0, FACE_DROP, column, viewHeight() - FACE_DROP);

@@ -34,6 +34,7 @@ void Slider::build() {
     const auto takeLabel = [&](const QString& name, const QString& text) {
         auto label = skin->part<TextField>(name);
         label->setWordWrap(false);
+        label->setSmallestSize(DeviceUtils::smallestFontSize());
         label->setHeight(DeviceUtils::hitSize() * LABEL_HEIGHT_PER_HIT_SIZE);
         label->setText(text);
         ColorTheme::colorTextfield(*label);

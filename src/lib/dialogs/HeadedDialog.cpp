@@ -24,7 +24,9 @@ void HeadedDialog::updateLayout() {
     BaseDialog::updateLayout();
     titleText_->setPosition(PADDING_TOP, PADDING_TOP);
     titleText_->setWidth(viewWidth() - 2 * PADDING_TOP);
-    topDivider_->setGeometry(1, std::floor(titleText_->height()) + 2 * PADDING_TOP, viewWidth() - 2, 1);
+    // A title too long for its line at the smallest size wraps, and hangs below it.
+    const double titleBottom = std::max(titleText_->height(), titleText_->shownTextRect().bottom());
+    topDivider_->setGeometry(1, std::floor(titleBottom) + 2 * PADDING_TOP, viewWidth() - 2, 1);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "lib/dialogs/TitleDialog.h"
 
+#include "lib/components/scrolling/MaskedTouchScroller.h"
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/utils/TextFields.h"
 #include "platform/display/Stage.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr double TITLE_SCALE = 1.25;
 constexpr double MESSAGE_SCALE = 0.8;
 constexpr double MAX_SHARE_OF_STAGE = 0.95;
-constexpr int MIN_MESSAGE_SIZE = 4;
 
 }
 
@@ -27,7 +27,7 @@ TitleDialog::TitleDialog(double width, double height, const QString& title, cons
 void TitleDialog::createChildren() {
     HeadedDialog::createChildren();
     ColorTheme::colorTextfield(*messageText_);
-    addChild(messageText_);
+    messageWindow_ = add<MaskedTouchScroller>(messageText_, true, false);
 }
 
 void TitleDialog::setMessage(const QString& message) {
@@ -43,28 +43,30 @@ void TitleDialog::shrinkToText() {
 void TitleDialog::updateLayout() {
     HeadedDialog::updateLayout();
     messageText_->setFontSize(static_cast<int>(fontSize() * MESSAGE_SCALE));
-    messageText_->setPosition(PADDING_TOP, topDivider().y() + PADDING_TOP);
+    messageWindow_->setPosition(PADDING_TOP, topDivider().y() + PADDING_TOP);
     messageText_->setWidth(titleText().width());
     if (!messageText_->text().isEmpty())
         fitMessage();
+    // Past the smallest size and the tallest dialog, the message scrolls above the buttons.
+    const double room = viewHeight() + PADDING - (heightForMessage() - std::ceil(messageText_->textHeight()));
+    messageWindow_->setSize(titleText().width(), std::max(0.0, std::min(room, messageText_->textHeight())));
 }
 
 double TitleDialog::heightForMessage() const {
     const double buttons = buttonContainer().isVisible() ? viewHeight() - buttonContainer().y() : 0;
-    return messageText_->y() + std::ceil(messageText_->textHeight()) + PADDING_TOP + buttons;
+    return messageWindow_->y() + std::ceil(messageText_->textHeight()) + PADDING_TOP + buttons;
 }
 
 void TitleDialog::fitMessage() {
     // The message may use up a part of the margin under it before anything has to give. A word that no line
-    // can hold, such as a long file name, makes the text smaller too.
+    // can hold, such as a long file name, breaks inside itself.
     const auto isTooTall = [this] { return heightForMessage() - PADDING > viewHeight(); };
-    const auto isTooWide = [this] { return messageText_->textWidth() > titleText().width(); };
     if (isTooTall()) {
         const double tallest = std::max(viewHeight(), Stage::current().stageHeight() * MAX_SHARE_OF_STAGE);
         storeSize(viewWidth(), std::min(heightForMessage(), tallest));
         HeadedDialog::updateLayout();
     }
-    while ((isTooTall() || isTooWide()) && messageText_->format().size > MIN_MESSAGE_SIZE)
+    while (isTooTall() && messageText_->format().size > messageText_->smallestSize())
         messageText_->setFontSize(messageText_->format().size - 1);
 }
 

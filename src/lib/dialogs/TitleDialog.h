@@ -4,8 +4,11 @@
 
 namespace brimlux::inline lib {
 
+class MaskedTouchScroller;
+
 /// A title over a message. For a message that would run into the buttons the dialog grows, and once it is as
-/// tall as the screen allows, the message is set smaller.
+/// tall as the screen allows, the message is set smaller, down to the smallest text of the device; past that,
+/// it scrolls.
 class TitleDialog : public HeadedDialog {
 public:
     explicit TitleDialog(double width = 400, double height = 250, const QString& title = {},
@@ -27,6 +30,7 @@ private:
     void fitMessage();
 
     Ref<TextField> messageText_;
+    Ref<MaskedTouchScroller> messageWindow_;
 };
 
 }

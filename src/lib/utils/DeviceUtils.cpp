@@ -108,6 +108,11 @@ double DeviceUtils::fontSize() {
     return dpi() / LINES_PER_INCH * tabletScale();
 }
 
+int DeviceUtils::smallestFontSize() {
+    constexpr double SHARE_OF_FONT_SIZE = 0.65;
+    return static_cast<int>(SHARE_OF_FONT_SIZE * fontSize());
+}
+
 int DeviceUtils::padding() {
     return static_cast<int>(20 * screenScale());
 }

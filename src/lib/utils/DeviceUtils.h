@@ -43,6 +43,8 @@ public:
     /// The finger unit: the height of a button, a row or a bar.
     [[nodiscard]] static int hitSize();
     [[nodiscard]] static double fontSize();
+    /// The size of the smallest text on the device, below which no label or message shrinks to fit.
+    [[nodiscard]] static int smallestFontSize();
     [[nodiscard]] static int padding();
     [[nodiscard]] static int paddingSmall();
     /// The thickness of a divider.

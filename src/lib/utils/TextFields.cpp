@@ -1,6 +1,7 @@
 #include "lib/utils/TextFields.h"
 
 #include "lib/data/Fonts.h"
+#include "lib/utils/DeviceUtils.h"
 
 namespace brimlux::inline lib {
 
@@ -14,6 +15,7 @@ void TextFields::formatText(TextField& field, double size, Rgb color, TextAlign 
     constexpr double HEIGHT_PER_SIZE = 1.25;
     const int wholeSize = static_cast<int>(size);
     field.setFormat({field.format().face, wholeSize, rgbOf(color), align, bold});
+    field.setSmallestSize(DeviceUtils::smallestFontSize());
     field.setPointerEnabled(false);
     field.setWidth(1);
     field.setHeight(wholeSize * HEIGHT_PER_SIZE);

@@ -5,7 +5,8 @@
 namespace brimlux::inline lib {
 
 /// Makes the app's text fields. Each is empty, ignores touches, and is 1 wide and 1.25 sizes high until its
-/// owner sizes it or lets it follow its text. Fractions of a size are dropped.
+/// owner sizes it or lets it follow its text. Fractions of a size are dropped. Shrunk to fit, a field's text
+/// stays as large as the smallest text of the device, and wraps past it.
 class TextFields {
 public:
     static constexpr double DEFAULT_SIZE = 18;

@@ -63,6 +63,28 @@ TEST_F(ButtonsTest, ComboBoxCornerStandsOnTheUnderline) {
     EXPECT_NEAR(combo->labelText().y() + combo->labelText().textHeight(), lineY - 5, 1);
 }
 
+// Set after the button was laid out, a label too long for its line shrinks to the smallest text of the device
+// and wraps there, inside its button and, on a combo box, above the underline.
+TEST_F(ButtonsTest, ALongLabelStaysLegibleAndInsideItsButton) {
+    startRun({320, 480}, {"Android", "", 160});
+    const QString path = "Location: ~/Pictures/" + QString("HolidayAtTheLake").repeated(5) + ".jpg";
+    const Ref<LabelButton> buttons[] = {root().add<LabelButton>("Short"),
+                                        root().add<ComboBoxButton>("Short")};
+    for (const Ref<LabelButton>& button : buttons) {
+        button->setSize(280, 70);
+        button->setLabel(path);
+        const TextField& label = button->labelText();
+        ASSERT_GT(label.numLines(), 1);
+        const QRectF shown = label.shownTextRect().translated(label.position());
+        EXPECT_NEAR(shown.height() / label.textHeight(), double(label.smallestSize()) / label.format().size,
+                    0.01);
+        EXPECT_TRUE(button->viewRect().contains(shown)) << shown.y() << " " << shown.bottom();
+        if (const auto* combo = dynamic_cast<const ComboBoxButton*>(button.get())) {
+            EXPECT_LE(shown.bottom(), combo->underline().y());
+        }
+    }
+}
+
 TEST_F(ButtonsTest, CheckBoxTogglesBeforeItsOwnerHearsAndKeepsNoHighlight) {
     const auto box = root().add<CheckBoxButton>("Sharpen");
     box->setSize(400, 100);

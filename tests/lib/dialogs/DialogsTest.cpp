@@ -93,15 +93,20 @@ TEST_F(DialogsTest, ButtonsShareTheBottomRow) {
               QRectF(265, 199, 132, 50));
 }
 
-TEST_F(DialogsTest, AMessageNeverRunsIntoTheButtons) {
+// A message grows its dialog, then shrinks to the smallest text of the device, then scrolls.
+TEST_F(DialogsTest, AMessageNeverRunsIntoTheButtonsNorShrinksPastReading) {
     startRun({320, 480}, {"Android", "", 160});
     for (const int sentences : {1, 8, 60}) {
+        SCOPED_TRACE(sentences);
         const auto dialog =
             DialogManager::alert("Error", QString("Something went wrong. ").repeated(sentences));
         const TextField& message = dialog->messageText();
-        EXPECT_LT(message.y() + message.textHeight(), dialog->buttonContainer().y()) << sentences;
-        EXPECT_TRUE(stage().rect().contains(placeOf(*dialog))) << sentences;
-        EXPECT_EQ(dialog->height() == 250, sentences == 1) << sentences;
+        const QRectF window = message.parent()->boundsIn(*dialog);
+        EXPECT_LT(window.bottom(), dialog->buttonContainer().y());
+        EXPECT_EQ(window.height() < message.textHeight(), sentences == 60);
+        EXPECT_GE(message.format().size, DeviceUtils::smallestFontSize());
+        EXPECT_TRUE(stage().rect().contains(placeOf(*dialog)));
+        EXPECT_EQ(dialog->height() == 250, sentences == 1);
     }
 }
 
@@ -110,16 +115,26 @@ TEST_F(DialogsTest, ShrinksToItsText) {
     dialog->setButtons({Strings::OK});
     dialog->shrinkToText();
     const TextField& message = dialog->messageText();
-    EXPECT_NEAR(dialog->buttonContainer().y(), message.y() + message.textHeight() + 20, 1);
+    EXPECT_NEAR(dialog->buttonContainer().y(), message.parent()->y() + message.textHeight() + 20, 1);
     EXPECT_EQ(dialog->height(), dialog->buttonContainer().y() + dialog->buttonHeight() + 1);
 }
 
-TEST_F(DialogsTest, AMessageWhoseFileNameNoLineCanHoldIsMadeSmaller) {
+TEST_F(DialogsTest, AFileNameThatNoLineCanHoldBreaksInsideItselfAtTheMessageSize) {
     const auto dialog = make<TitleDialog>(
         300, 250, "Save Complete", "Find it in ~/Brimlux/Brimlux-0A1B2C3D4E5F60718293A4B5C6D7E8F9.jpg");
     const TextField& message = dialog->messageText();
-    EXPECT_LT(message.format().size, static_cast<int>(0.8 * DeviceUtils::fontSize()));
+    EXPECT_EQ(message.format().size, static_cast<int>(0.8 * DeviceUtils::fontSize()));
     EXPECT_LE(message.textWidth(), dialog->titleText().width());
+    EXPECT_EQ(message.shownTextRect().width(), message.width());
+}
+
+TEST_F(DialogsTest, ATitleTooLongForItsLineWrapsAboveTheDivider) {
+    const auto dialog = make<TitleDialog>(300, 250, QString("Title ").repeated(12), "Message");
+    const TextField& title = dialog->titleText();
+    EXPECT_GT(title.numLines(), 1);
+    EXPECT_GE(title.shownTextRect().height(), title.numLines() * title.smallestSize());
+    EXPECT_GE(dialog->topDivider().y(), title.y() + title.shownTextRect().bottom());
+    EXPECT_GT(dialog->messageText().parent()->y(), dialog->topDivider().y());
 }
 
 TEST_F(DialogsTest, AnOwnerMayCloseTheOptionsWhileItHearsTheChoice) {

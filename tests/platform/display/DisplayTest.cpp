@@ -16,6 +16,8 @@
 namespace brimlux {
 namespace {
 
+const QString SENTENCE_OF_WORDS = "The quick brown fox jumps over the lazy dog and off into the wood";
+
 int largestDifference(const Bitmap& one, const Bitmap& other) {
     const uchar* left = one.image().constBits();
     return std::transform_reduce(
@@ -197,10 +199,86 @@ TEST_F(DisplayTest, ShownTextWrapsAPathOnlyAfterItsSeparatorsAndHyphens) {
     path->setWidth(std::ceil(widest) + 1);
     EXPECT_GT(path->numLines(), 2);
     EXPECT_LE(path->textWidth(), path->width());
-    // Too narrow for the name, which stays whole and is drawn smaller.
+    const int wholeParts = path->numLines();
+    // Too narrow for the name, which breaks inside itself rather than being drawn smaller.
     path->setWidth(std::floor(fieldOf(name)->textWidth()) - 4);
-    EXPECT_GT(path->textWidth(), path->width());
-    EXPECT_LE(path->paintBounds().width(), path->width() + path->format().size);
+    EXPECT_GT(path->numLines(), wholeParts);
+    EXPECT_LE(path->textWidth(), path->width());
+    EXPECT_EQ(path->shownTextRect().height(), path->textHeight());
+}
+
+// What is typed must be drawn, once the field is no longer edited, in the lines in which it was typed.
+TEST_F(DisplayTest, TypedTextKeepsItsLinesWhenItIsNoLongerEdited) {
+    const QString word = QString("Supercalifragilistic").repeated(2);
+    for (const QString& text : {word, SENTENCE_OF_WORDS, "A long word: " + word + " in a sentence",
+                                "www.example.com/photos/" + word + "/2026-12-30"}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto field = make<TextField>(TextFormat{.size = 30});
+        field->setWordWrap(true);
+        field->setAutoSize(true);
+        field->setWidth(240);
+        field->setInput(TextInput{.isMultiline = true});
+        field->setText(text);
+        std::vector<QRectF> typed;
+        for (int index = 0; index < field->numLines(); ++index)
+            typed.push_back(field->lineRect(index));
+        const QRectF shownWhileTyped = field->shownTextRect();
+
+        field->setInput({});
+        ASSERT_EQ(field->numLines(), static_cast<int>(typed.size()));
+        for (int index = 0; index < field->numLines(); ++index)
+            EXPECT_EQ(field->lineRect(index), typed[index]) << index;
+        EXPECT_EQ(field->shownTextRect(), shownWhileTyped);
+        EXPECT_LE(shownWhileTyped.width(), field->width());
+    }
+}
+
+// The marks that let a path break after its separators are no letters: the caret and a selection skip them.
+TEST_F(DisplayTest, TheCaretAndTheSelectionKeepToTheTypedLettersOfAPath) {
+    const auto ruler = make<TextField>(TextFormat{.size = 20});
+    ruler->setText("aaaa/bbb");
+    const auto field = stage.add<TextField>(TextFormat{.size = 20});
+    field->setWordWrap(true);
+    field->setWidth(std::ceil(ruler->textWidth()) + 1);
+    field->setInput(TextInput{.isMultiline = true});
+    Stage::current().setFocus(field);
+    field->type("aaaa/bbbb");
+    ASSERT_EQ(field->numLines(), 2);
+
+    field->press({Qt::Key_Home});
+    field->type("X");
+    EXPECT_EQ(field->text(), "aaaa/Xbbbb");
+    field->press({Qt::Key_End});
+    field->press({Qt::Key_Home, Qt::ShiftModifier});
+    field->type("Y");
+    EXPECT_EQ(field->text(), "aaaa/Y");
+}
+
+// A label that is too long for its line shrinks, but no smaller than the smallest size, and then wraps.
+TEST_F(DisplayTest, ALineShrinksToTheSmallestSizeAndThenWraps) {
+    const auto label = make<TextField>(TextFormat{.size = 20});
+    label->setSmallestSize(10);
+    label->setText("Brimlux-0A1B2C3D4E5F60718293A4B5C6D7E8F9.jpg");
+    label->setWidth(1000);
+    const double natural = label->textWidth();
+    const double lineHeight = label->textHeight();
+
+    const struct {
+        double width;
+        bool wraps;
+        double scale;
+    } cases[] = {{natural + 1, false, 1},
+                 {natural * 0.75, false, 0.75},
+                 {natural * 0.5, false, 0.5},
+                 {natural * 0.25, true, 0.5}};
+    for (const auto& [width, wraps, scale] : cases) {
+        SCOPED_TRACE(width);
+        label->setWidth(width);
+        EXPECT_EQ(label->numLines() > 1, wraps);
+        const QRectF shown = label->shownTextRect();
+        EXPECT_NEAR(shown.height(), label->numLines() * lineHeight * scale, 0.01);
+        EXPECT_LE(shown.width(), width + 0.01);
+    }
 }
 
 TEST_F(DisplayTest, AClipHasItsPartsFramesAndTexts) {

@@ -32,6 +32,7 @@ Ref<TextField> ToolTileButton::createLabelText() const {
     const auto field = assets::Skins::ToolTile.load()->part<TextField>("labelText");
     field->removeFromParent();
     field->setWordWrap(false);
+    field->setSmallestSize(DeviceUtils::smallestFontSize());
     return field;
 }
 

@@ -10,7 +10,6 @@
 namespace brimlux::app {
 namespace {
 
-constexpr double STATUS_FONT_SHARE = 0.65;
 constexpr double STATUS_WIDTH_SHARE = 0.65;
 constexpr double STATUS_GAP = 10;
 
@@ -20,8 +19,7 @@ void FacebookAuthForm::build() {
     AuthForm::build();
     bg_ = add<BitmapNode>(SharedBitmaps::white());
     spinner_ = addSpinner();
-    statusText_ =
-        TextFields::getRegular(STATUS_FONT_SHARE * DeviceUtils::fontSize(), BLACK, TextAlign::Center);
+    statusText_ = TextFields::getRegular(DeviceUtils::smallestFontSize(), BLACK, TextAlign::Center);
     statusText_->setWordWrap(true);
     statusText_->setAutoSize(true);
     addChild(statusText_);

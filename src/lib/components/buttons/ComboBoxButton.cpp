@@ -3,6 +3,7 @@
 #include "assets/Skins.h"
 #include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/SharedBitmaps.h"
+#include "lib/utils/DeviceUtils.h"
 #include "lib/view/Placement.h"
 #include "platform/display/ArtClip.h"
 
@@ -28,6 +29,7 @@ void ComboBoxButton::createChildren() {
 Ref<TextField> ComboBoxButton::createLabelText() const {
     auto field = assets::Skins::LabelButtonSkin.load()->part<TextField>("labelText");
     field->setWordWrap(false);
+    field->setSmallestSize(DeviceUtils::smallestFontSize());
     field->setAlign(TextAlign::Left);
     return field;
 }
@@ -42,7 +44,7 @@ void ComboBoxButton::layOutContent() {
         left = placedBounds(*icon()).right() + ICON_GAP;
     }
 
-    // The label stops at the corner, so a long one is set smaller rather than run into it.
+    // The label stops at the corner, so a long one is set smaller, and wraps, rather than run into it.
     const double right = viewWidth() - margin;
     placeLabel(left, right - margin);
     const double lineY = std::floor(labelText().y() + labelText().textHeight());

@@ -37,6 +37,8 @@ void LabelButton::setLabel(const QString& label) {
     label_ = label;
     labelText_->setText(label);
     labelText_->setVisible(!label.isEmpty());
+    // A longer label may wrap, and a shorter one no longer does: either changes where it sits.
+    layOutContent();
 }
 
 void LabelButton::setIcon(Ref<Node> icon) {
@@ -71,6 +73,8 @@ void LabelButton::layOutContent() {
 }
 
 void LabelButton::placeLabel(double left, double right) {
+    // A label too long for its width at the smallest size wraps, so its height follows the width.
+    labelText_->setWidth(right - left);
     const double top = std::floor((viewHeight() - labelText_->textHeight()) / 2);
     labelText_->setGeometry(left, top, right - left, viewHeight() - top);
 }

@@ -41,7 +41,8 @@ void RadioButton::updateLayout() {
     LabelButton::updateLayout();
     divider().setGeometry(0, viewHeight() - 1, viewWidth(), 1);
 
-    const double side = std::floor(labelText().textHeight());
+    // As high as one line of the label, which may wrap.
+    const double side = std::floor(labelText().textHeight() / labelText().numLines());
     const double gap = DeviceUtils::paddingSmall();
     radioBg_->scaleToHeight(side);
     alignLeftIn(*radioBg_, viewRect().translated(viewWidth() - side - gap, 0));

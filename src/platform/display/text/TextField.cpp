@@ -27,6 +27,20 @@ struct TextField::Layout {
     QTextLayout lines;
     QSizeF textSize;
     double width = 0;
+    /// The positions in the text, ascending, where a mark that a line may break there was put into the lines.
+    QList<int> breakMarks;
+
+    /// From a position in the text to one in the lines, and back.
+    [[nodiscard]] int inLines(int position) const {
+        const auto marksBefore = std::lower_bound(breakMarks.begin(), breakMarks.end(), position);
+        return position + static_cast<int>(marksBefore - breakMarks.begin());
+    }
+    [[nodiscard]] int inText(int position) const {
+        int marks = 0;
+        while (marks < breakMarks.size() && breakMarks[marks] + marks < position)
+            ++marks;
+        return position - marks;
+    }
 };
 
 TextField::TextField(TextFormat format) : format_(std::move(format)) {
@@ -52,6 +66,13 @@ void TextField::setFormat(const TextFormat& format) {
 void TextField::setWordWrap(bool wraps) {
     invalidateLayout();
     wraps_ = wraps;
+}
+
+void TextField::setSmallestSize(int size) {
+    if (size == smallestSize_)
+        return;
+    invalidateLayout();
+    smallestSize_ = size;
 }
 
 void TextField::setAutoSize(bool follows) {
@@ -98,12 +119,16 @@ QRectF TextField::lineRect(int index) const {
     return textTransform().mapRect(QRectF(line.x(), line.y(), line.naturalTextWidth(), line.height()));
 }
 
+QRectF TextField::shownTextRect() const {
+    return textTransform().mapRect(QRectF(0, 0, layout().width, textHeight()));
+}
+
 QRectF TextField::caretRect() const {
     return textTransform().mapRect(caretInLayout());
 }
 
 Node::Extents TextField::measure() const {
-    const QRectF text = textTransform().mapRect(QRectF(0, 0, layout().width, textHeight()));
+    const QRectF text = shownTextRect();
     // Swashes and accents reach beyond the lines' own rectangles.
     const double overhang = format_.size * 0.5;
     return {box(), (box() | text).adjusted(-overhang, -overhang, overhang, overhang)};
@@ -122,7 +147,9 @@ void TextField::paint(QPainter& painter) const {
     QList<QTextLayout::FormatRange> selections;
     if (hasFocus() && buffer_.selectionLength() > 0) {
         color.setAlpha(SELECTION_ALPHA);
-        selections.append({buffer_.selectionStart(), buffer_.selectionLength(), {}});
+        const int start = layout().inLines(buffer_.selectionStart());
+        const int end = layout().inLines(buffer_.selectionStart() + buffer_.selectionLength());
+        selections.append({start, end - start, {}});
         selections.back().format.setBackground(color);
     }
     if (format_.size * smallerScale(painter.transform()) >= SMALLEST_DRAWN_SIZE)
@@ -139,43 +166,69 @@ const TextField::Layout& TextField::layout() const {
     if (layout_)
         return *layout_;
     layout_ = std::make_unique<Layout>();
-    auto& [lines, textSize, width] = *layout_;
-
-    // Typed text may break anywhere, since it must stay in its box as it grows. Shown text breaks only
-    // between words, and after a folder separator or a hyphen, so that a path or a file name wraps at its
-    // parts; a word too long for any line makes the text smaller instead.
-    const bool isShown = wraps_ && !input_;
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(!wraps_   ? QTextOption::ManualWrap
-                       : isShown ? QTextOption::WordWrap
-                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    lines.setTextOption(option);
-    lines.setCacheEnabled(true);
-    lines.setFont(fontFor(format_));
-    QString text = shownText().replace('\n', QChar::LineSeparator);
-    if (isShown) {
-        constexpr QChar MAY_BREAK(0x200B);
-        text.replace('/', QString('/') + MAY_BREAK).replace('-', QString('-') + MAY_BREAK);
+    std::optional<double> lineWidth = wraps_ ? std::optional(size_.width()) : std::nullopt;
+    layOutLines(lineWidth);
+    // Shrunk to its smallest size and still too wide, the text wraps at that size. It is still measured as
+    // wide as its one line would be, which is what its owner asked for.
+    std::optional<double> oneLine;
+    if (const double least = leastScale(); least > 0 && layout_->textSize.width() * least > size_.width()) {
+        oneLine = layout_->textSize.width();
+        lineWidth = size_.width() / least;
+        layOutLines(lineWidth);
     }
-    lines.setText(text);
-    lines.setPreeditArea(composition_.isEmpty() ? -1 : buffer_.caret(), composition_);
 
-    textSize = {0, 0};
-    lines.beginLayout();
-    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(wraps_ ? size_.width() : 0);
-        line.setPosition({0, line.lineNumber() > 0 ? textSize.height() + format_.leading : 0});
-        textSize = {std::max(textSize.width(), line.naturalTextWidth()), line.y() + line.height()};
-    }
-    lines.endLayout();
-
-    width = isAutoSized_ && !wraps_ ? textSize.width() : std::max(size_.width(), textSize.width());
+    auto& [lines, textSize, width, breakMarks] = *layout_;
+    width = isAutoSized_ && !wraps_ ? textSize.width()
+                                    : std::max(lineWidth.value_or(size_.width()), textSize.width());
+    textSize.setWidth(oneLine.value_or(textSize.width()));
     for (int index = 0; index < lines.lineCount(); ++index) {
         QTextLine line = lines.lineAt(index);
         line.setPosition({(width - line.naturalTextWidth()) * shareOf(format_.align), line.y()});
     }
     return *layout_;
+}
+
+void TextField::layOutLines(std::optional<double> lineWidth) const {
+    auto& [lines, textSize, width, breakMarks] = *layout_;
+    // Typed text breaks by the same rule as shown text, so that it is drawn as it was laid out while it was
+    // typed. A path or a file name breaks at its parts first, and a word too long for a line inside itself.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(lineWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
+    lines.setCacheEnabled(true);
+    lines.setFont(fontFor(format_));
+
+    const QString text = shownText();
+    QString marked;
+    marked.reserve(text.size());
+    breakMarks.clear();
+    for (int index = 0; index < text.size(); ++index) {
+        constexpr QChar MAY_BREAK(0x200B);
+        const QChar letter = text[index];
+        marked.append(letter == '\n' ? QChar::LineSeparator : letter);
+        if (lineWidth && (letter == '/' || letter == '-')) {
+            marked.append(MAY_BREAK);
+            breakMarks.append(index + 1);
+        }
+    }
+    lines.setText(marked);
+    lines.setPreeditArea(composition_.isEmpty() ? -1 : layout_->inLines(buffer_.caret()), composition_);
+
+    textSize = {0, 0};
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(lineWidth.value_or(0));
+        line.setPosition({0, line.lineNumber() > 0 ? textSize.height() + format_.leading : 0});
+        textSize = {std::max(textSize.width(), line.naturalTextWidth()), line.y() + line.height()};
+    }
+    lines.endLayout();
+}
+
+double TextField::leastScale() const {
+    if (wraps_ || input_ || isAutoSized_ || smallestSize_ <= 0)
+        return 0;
+    return std::min(1.0, static_cast<double>(smallestSize_) / std::max(format_.size, 1));
 }
 
 QString TextField::shownText() const {
@@ -205,7 +258,7 @@ QTransform TextField::textTransform() const {
 }
 
 QRectF TextField::caretInLayout() const {
-    const int position = buffer_.caret() + static_cast<int>(composition_.size());
+    const int position = layout().inLines(buffer_.caret()) + static_cast<int>(composition_.size());
     const QTextLine line = layout().lines.lineForTextPosition(position);
     if (!line.isValid())
         return {};
@@ -219,7 +272,7 @@ int TextField::positionAt(QPointF point) const {
     int index = 0;
     while (index + 1 < lines.lineCount() && point.y() >= lines.lineAt(index + 1).y())
         ++index;
-    return lines.lineAt(index).xToCursor(point.x());
+    return layout().inText(lines.lineAt(index).xToCursor(point.x()));
 }
 
 }

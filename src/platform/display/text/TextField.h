@@ -31,9 +31,11 @@ struct TextInput {
 /// Text in one format inside a rectangle, static or editable. Setting `width` or `height` changes the
 /// rectangle and not the scale.
 ///
-/// Static text is never cut off: it may hang below the rectangle, and a line that does not wrap, or a word
-/// that no wrapped line can hold, is drawn smaller. Editable text is clipped, and scrolls to keep the caret
-/// in view.
+/// Text that wraps breaks between words, then after a folder separator or a hyphen, and inside a word that
+/// no line can hold, whether it is editable or not: what was typed is laid out as it will be shown and drawn.
+/// Static text is never cut off: it may hang below the rectangle, and a line that does not wrap is drawn
+/// smaller, down to the smallest size, past which it wraps. Editable text is clipped, and scrolls to keep the
+/// caret in view.
 class TextField : public Node {
 public:
     explicit TextField(TextFormat format = {});
@@ -53,13 +55,17 @@ public:
     void setBold(bool bold) { changeFormat(&TextFormat::bold, bold); }
 
     void setWordWrap(bool wraps);
+    /// The size below which static text is not drawn smaller to fit its width, but wraps; 0 sets none.
+    void setSmallestSize(int size);
+    [[nodiscard]] int smallestSize() const { return smallestSize_; }
     /// Makes the height follow the text, and the width too unless the text wraps.
     void setAutoSize(bool follows);
 
     void setWidth(double width) override;
     void setHeight(double height) override;
 
-    /// The measures of the text itself. An empty text has one line.
+    /// The measures of the text itself. An empty text has one line. Static text that wraps only because it
+    /// could not shrink further is as wide as its one line would be.
     [[nodiscard]] double textWidth() const;
     [[nodiscard]] double textHeight() const;
     [[nodiscard]] int numLines() const;
@@ -68,6 +74,8 @@ public:
     /// Where a line is drawn, in the field's units: the advance of its letters, and its height with their
     /// ascent and descent. Lines that an editable field has scrolled out of view are counted too.
     [[nodiscard]] QRectF lineRect(int index) const;
+    /// Where the text is drawn, in the field's units: smaller than its measures where it was shrunk to fit.
+    [[nodiscard]] QRectF shownTextRect() const;
 
     /// Makes the field editable, and so lets it take the pointer; none makes it static again.
     void setInput(std::optional<TextInput> input);
@@ -104,6 +112,11 @@ private:
 
     void invalidateLayout();
     [[nodiscard]] const Layout& layout() const;
+    /// Breaks the text into lines no wider than `lineWidth`, or only at its line breaks without one.
+    void layOutLines(std::optional<double> lineWidth) const;
+    /// The share of its size below which static text that does not wrap wraps rather than shrink; 0 where
+    /// nothing stops it shrinking.
+    [[nodiscard]] double leastScale() const;
     [[nodiscard]] QString shownText() const;
     [[nodiscard]] QRectF box() const;
     /// From the units of the layout to the field's.
@@ -123,6 +136,7 @@ private:
     QSizeF size_{100, 100};
     bool wraps_ = false;
     bool isAutoSized_ = false;
+    int smallestSize_ = 0;
     mutable std::unique_ptr<Layout> layout_;
 
     std::optional<TextInput> input_;
