@@ -59,8 +59,8 @@ void DesktopSharing::composeMail(const QString& subject, const QString& body, co
         return;
     }
     programs_.run(*mailProgram_, *arguments, {*this, [ended](const Result<>& opened) {
-                                                 ended(opened ? MailOutcome::Saved : MailOutcome::Failed);
-                                             }});
+                                                  ended(opened ? MailOutcome::Saved : MailOutcome::Failed);
+                                              }});
 }
 
 Result<QStringList> DesktopSharing::mailArguments(const QString& subject, const QString& body,

@@ -1,6 +1,7 @@
+#include "host/OutsidePrograms.h"
+
 #include "host/DesktopDevice.h"
 #include "host/DesktopSharing.h"
-#include "host/OutsidePrograms.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
@@ -166,12 +167,13 @@ TEST_F(OutsideProgramsTest, HowAProgramEndsIsHeardAndItIsReapedWithOrWithoutAPro
         OutsidePrograms::ProcessFileOpener opener;
         int exitCode;
     };
-    for (const Case& each : {Case{"process file", nullptr, 0}, Case{"process file", nullptr, 3},
-                             Case{"child signal", &noProcessFile, 0}, Case{"child signal", &noProcessFile, 3}}) {
+    for (const Case& each :
+         {Case{"process file", nullptr, 0}, Case{"process file", nullptr, 3},
+          Case{"child signal", &noProcessFile, 0}, Case{"child signal", &noProcessFile, 3}}) {
         SCOPED_TRACE(testing::Message() << each.watch << ", exit " << each.exitCode);
         install("tool", QString("echo $$ >\"$0.pid\"\nexit %1\n").arg(each.exitCode));
-        const auto programs =
-            each.opener ? std::make_unique<OutsidePrograms>(each.opener) : std::make_unique<OutsidePrograms>();
+        const auto programs = each.opener ? std::make_unique<OutsidePrograms>(each.opener)
+                                          : std::make_unique<OutsidePrograms>();
         std::optional<Result<>> answer;
         programs->run("tool", {}, {listener, [&](const Result<>& ended) { answer = ended; }});
         // No patience passes on the clock, so only the end itself can answer.
