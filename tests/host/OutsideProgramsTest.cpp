@@ -176,8 +176,9 @@ TEST_F(OutsideProgramsTest, HowAProgramEndsIsHeardAndItIsReapedWithOrWithoutAPro
                                           : std::make_unique<OutsidePrograms>();
         std::optional<Result<>> answer;
         programs->run("tool", {}, {listener, [&](const Result<>& ended) { answer = ended; }});
-        // No patience passes on the clock, so only the end itself can answer.
-        test::processEventsUntil([&] { return answer.has_value(); });
+        // No patience passes on the clock, so only the end itself can answer: a program that ends before the
+        // child signal is watched is looked for once the clock moves on.
+        awaitAnswer([&] { return answer.has_value(); });
         EXPECT_EQ(bool(*answer), each.exitCode == 0);
         const pid_t pid = readFile(folder.filePath("tool.pid"))->trimmed().toInt();
         EXPECT_FALSE(QFile::exists(QString("/proc/%1").arg(pid))) << "the program is left a zombie";
@@ -191,7 +192,7 @@ TEST_F(OutsideProgramsTest, AProgramGetsTheEnvironmentThatTheAppStartedWith) {
     OutsidePrograms programs;
     std::optional<Result<>> answer;
     programs.run("tool", {}, {listener, [&](const Result<>& ended) { answer = ended; }});
-    test::processEventsUntil([&] { return answer.has_value(); });
+    awaitAnswer([&] { return answer.has_value(); });
 
     const QList<QByteArray> environment = readFile(folder.filePath("tool.env"))->split('\n');
     EXPECT_TRUE(environment.contains("PATH=" + startingPath));
