@@ -2,17 +2,48 @@
 #include "host/ClockDriver.h"
 #include "host/CommandLine.h"
 #include "host/DesktopDevice.h"
+#include "host/SignalWatch.h"
 #include "host/StageWindow.h"
 #include "host/WindowPlacement.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace brimlux;
+
+/// Makes an interrupt or a request to stop close the window, so that the app ends as it does then. Lasts
+/// while the answer does.
+std::vector<std::shared_ptr<host::SignalWatch>> closeOnStop(QWidget& window, Object& listener) {
+    std::vector<std::shared_ptr<host::SignalWatch>> watches;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Result<std::shared_ptr<host::SignalWatch>> watch = host::SignalWatch::of(signal);
+        if (!watch) {
+            TRACE << "[Brimlux] " << watch.error().message;
+            continue;
+        }
+        (*watch)->heard.connect(listener, [&window] {
+            window.close();
+            // Another window of the app's, such as a sign-in page, may still be open.
+            QApplication::quit();
+        });
+        watches.push_back(std::move(*watch));
+    }
+    return watches;
+}
+
+}
+
 int main(int argc, char** argv) {
-    using namespace brimlux;
 
     const QApplication application(argc, argv);
     QApplication::setApplicationName("brimlux");
@@ -26,8 +57,10 @@ int main(int argc, char** argv) {
     host::WindowPlacement placement(window);
     host::DesktopDevice device(window);
 
-    stage.add<app::Brimlux>(
-        host::launchPathOf(QApplication::arguments(), QDir::currentPath()).value_or(QString()));
+    Object stopListener;
+    const auto stopSignals = closeOnStop(window, stopListener);
+
+    stage.add<app::Brimlux>(host::launchPathOf(QApplication::arguments(), QDir::currentPath()));
     window.show();
     const int status = QApplication::exec();
 

@@ -25,7 +25,8 @@ void Brimlux::start() {
     const auto mainView = make<MainView>();
     context_ = make<MainContext>(mainView);
     addChild(mainView);
-    context_->openImageUrl(launchUrl_);
+    if (launchUrl_)
+        context_->openImageUrl(*launchUrl_);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "platform/display/Container.h"
 
+#include <optional>
+
 namespace brimlux::app {
 
 class MainContext;
@@ -9,8 +11,8 @@ class MainContext;
 /// The whole app. Put on the stage, it sets the theme, and a moment later builds its view and its context.
 class Brimlux final : public Container {
 public:
-    /// `launchUrl` is the path or file URL of a picture to open, or empty.
-    explicit Brimlux(QString launchUrl = {}) : launchUrl_(std::move(launchUrl)) {}
+    /// `launchUrl` is the path or file URL of a picture to open, where the app was given one.
+    explicit Brimlux(std::optional<QString> launchUrl = std::nullopt) : launchUrl_(std::move(launchUrl)) {}
 
     /// Null until the app has started.
     [[nodiscard]] Ref<MainContext> context() const { return context_; }
@@ -19,7 +21,7 @@ private:
     void build() override;
     void start();
 
-    QString launchUrl_;
+    std::optional<QString> launchUrl_;
     Ref<MainContext> context_;
 };
 

@@ -47,19 +47,20 @@ Result<QString> writeAttachment(const Bitmap& picture) {
 
 }
 
-DesktopSharing::DesktopSharing() : mailProgram_(QStandardPaths::findExecutable("xdg-email")) {}
+DesktopSharing::DesktopSharing() : mailProgram_(OutsidePrograms::find("xdg-email")) {}
 
 void DesktopSharing::composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
                                  Callback<MailOutcome> ended) {
-    const Result<QStringList> arguments = mailArguments(subject, body, attachment);
+    const Result<QStringList> arguments =
+        mailProgram_ ? mailArguments(subject, body, attachment) : Error{"There is no mail program"};
     if (!arguments) {
         TRACE << "[Mail] " << arguments.error().message;
         after(0ms, *this, [ended] { ended(MailOutcome::Failed); });
         return;
     }
-    programs_.run(mailProgram_, *arguments, {*this, [ended](const Result<>& opened) {
-                                                 ended(opened ? MailOutcome::Saved : MailOutcome::Failed);
-                                             }});
+    programs_.run(*mailProgram_, *arguments, {*this, [ended](const Result<>& opened) {
+                                                  ended(opened ? MailOutcome::Saved : MailOutcome::Failed);
+                                              }});
 }
 
 Result<QStringList> DesktopSharing::mailArguments(const QString& subject, const QString& body,

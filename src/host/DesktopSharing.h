@@ -11,7 +11,7 @@ class DesktopSharing final : public SocialSharing, public Object {
 public:
     DesktopSharing();
 
-    [[nodiscard]] bool canComposeMail() const override { return !mailProgram_.isEmpty(); }
+    [[nodiscard]] bool canComposeMail() const override { return mailProgram_.has_value(); }
     /// A composer that opens is reported as saved: nobody can know whether the mail was sent. A program that
     /// cannot start, or ends in failure, is reported as failed. The program may outlive these, and the app.
     void composeMail(const QString& subject, const QString& body, const Bitmap& attachment,
@@ -23,7 +23,7 @@ private:
     static Result<QStringList> mailArguments(const QString& subject, const QString& body,
                                              const Bitmap& attachment);
 
-    QString mailProgram_;
+    std::optional<QString> mailProgram_;
     OutsidePrograms programs_;
     GraphFacebookFacility facebook_;
 };

@@ -1,5 +1,6 @@
 #include "host/OutsidePrograms.h"
 
+#include "host/SignalWatch.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
 
@@ -22,6 +23,32 @@ extern "C" {
 
 namespace brimlux::host {
 namespace {
+
+/// The environment as the program started, before the app set variables for its own libraries (its web
+/// engine's drawing and sandbox) that would change how the user's programs run. Taken while statics are
+/// made, before anything of the app runs.
+class StartingEnvironment {
+public:
+    StartingEnvironment() {
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            variables_.emplace_back(*variable);
+    }
+
+    /// Valid while this lives; the strings are never changed.
+    [[nodiscard]] std::vector<char*> pointers() const {
+        std::vector<char*> pointers;
+        pointers.reserve(variables_.size() + 1);
+        for (const QByteArray& variable : variables_)
+            pointers.push_back(const_cast<char*>(variable.constData()));
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+private:
+    std::vector<QByteArray> variables_;
+};
+
+const StartingEnvironment startingEnvironment;
 
 /// What the program is started with: a session of its own, so that a signal meant for the app, such as a
 /// terminal's interrupt, spares it; the signals as a shell would leave them; no input, no output, and none
@@ -65,9 +92,10 @@ Result<pid_t> spawn(const QString& path, const QStringList& arguments) {
     argv.push_back(nullptr);
 
     const SpawnSettings settings;
+    const std::vector<char*> environment = startingEnvironment.pointers();
     pid_t pid = 0;
-    if (const int error =
-            posix_spawn(&pid, argv[0], &settings.files, &settings.attributes, argv.data(), environ))
+    if (const int error = posix_spawn(&pid, argv[0], &settings.files, &settings.attributes, argv.data(),
+                                      environment.data()))
         return Error{QString("Cannot start %1: %2").arg(path, qt_error_string(error))};
     return pid;
 }
@@ -85,8 +113,8 @@ Result<> outcomeOf(const QString& name, int status) {
 /// A program that has been started and not yet reaped.
 class OutsidePrograms::Running {
 public:
-    Running(QString name, pid_t pid, Callback<const Result<>&> answered)
-        : name(std::move(name)), pid(pid), endFile(pidfd_open(pid, 0)), answered(std::move(answered)) {}
+    Running(QString name, pid_t pid, int endFile, Callback<const Result<>&> answered)
+        : name(std::move(name)), pid(pid), endFile(endFile), answered(std::move(answered)) {}
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
     ~Running() {
@@ -96,53 +124,94 @@ public:
             close(endFile);
     }
 
+    /// How the program ended, once it has, and then it is reaped; nothing while it runs.
+    [[nodiscard]] std::optional<Result<>> reap() const {
+        int status = 0;
+        pid_t reaped = 0;
+        do
+            reaped = waitpid(pid, &status, WNOHANG);
+        while (reaped < 0 && errno == EINTR);
+        if (reaped == 0)
+            return std::nullopt;
+        // Where something else of the app's has reaped it, how it ended is lost, and nothing says it failed.
+        return reaped == pid ? outcomeOf(name, status) : Result<>();
+    }
+
     const QString name;
     const pid_t pid;
-    /// Readable once the program has ended; negative where the system cannot watch a process, and then only
-    /// the patience answers.
+    /// Readable once the program has ended; negative where the system cannot watch a process, and then the
+    /// child signal tells.
     const int endFile;
     Callback<const Result<>&> answered;
     ScopedConnection patience;
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
-OutsidePrograms::OutsidePrograms() = default;
+OutsidePrograms::OutsidePrograms(ProcessFileOpener openProcessFile) : openProcessFile_(openProcessFile) {}
 
 OutsidePrograms::~OutsidePrograms() = default;
 
+std::optional<QString> OutsidePrograms::find(const QString& name) {
+    if (QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
+        return path;
+    return std::nullopt;
+}
+
+int OutsidePrograms::openPidfd(pid_t pid) {
+    return pidfd_open(pid, 0);
+}
+
 void OutsidePrograms::run(const QString& name, const QStringList& arguments,
                           Callback<const Result<>&> answered) {
-    const QString path = QStandardPaths::findExecutable(name);
-    const Result<pid_t> started = path.isEmpty() ? Error{"Cannot find " + name} : spawn(path, arguments);
+    const std::optional<QString> path = find(name);
+    const Result<pid_t> started = path ? spawn(*path, arguments) : Error{"Cannot find " + name};
     if (!started) {
         TRACE << "[OutsidePrograms] " << started.error().message;
         after(0ms, *this, [answered = std::move(answered), error = started.error()] { answered(error); });
         return;
     }
-    Running& program = *running_.emplace_back(std::make_unique<Running>(name, *started, std::move(answered)));
+    Running& program = *running_.emplace_back(
+        std::make_unique<Running>(name, *started, openProcessFile_(*started), std::move(answered)));
     program.patience = after(PATIENCE, *this, [&program] { answer(program, {}); });
-    if (program.endFile < 0)
+    if (program.endFile < 0) {
+        watchChildSignal();
+        // The program may have ended before the signal was watched.
+        after(0ms, *this, &OutsidePrograms::onEnded);
         return;
+    }
     program.notifier = std::make_unique<QSocketNotifier>(program.endFile, QSocketNotifier::Read);
     QObject::connect(program.notifier.get(), &QSocketNotifier::activated, program.notifier.get(),
-                     [this, &program] { onEnded(program); });
+                     [this] { onEnded(); });
 }
 
-void OutsidePrograms::onEnded(Running& program) {
-    int status = 0;
-    const pid_t reaped = waitpid(program.pid, &status, WNOHANG);
-    if (reaped == 0 || (reaped < 0 && errno == EINTR))
+void OutsidePrograms::watchChildSignal() {
+    if (childSignal_)
         return;
-    // Off the list before anyone hears of it, since the answer may end these.
-    const auto entry = std::ranges::find(running_, &program, &std::unique_ptr<Running>::get);
-    const std::unique_ptr<Running> ended = std::move(*entry);
-    running_.erase(entry);
+    Result<std::shared_ptr<SignalWatch>> watch = SignalWatch::of(SIGCHLD);
+    if (!watch) {
+        TRACE << "[OutsidePrograms] " << watch.error().message;
+        return;
+    }
+    childSignal_ = std::move(*watch);
+    childEnded_ = childSignal_->heard.connect(*this, &OutsidePrograms::onEnded);
+}
 
-    // Where something else of the app's has reaped it, how it ended is lost, and nothing says it failed.
-    const Result<> outcome = reaped == ended->pid ? outcomeOf(ended->name, status) : Result<>();
-    if (!outcome)
-        TRACE << "[OutsidePrograms] " << outcome.error().message;
-    answer(*ended, outcome);
+void OutsidePrograms::onEnded() {
+    // Off the list before anyone hears of it, since an answer may end these.
+    std::vector<std::pair<std::unique_ptr<Running>, Result<>>> ended;
+    for (auto program = running_.begin(); program != running_.end();) {
+        if (std::optional<Result<>> outcome = (*program)->reap()) {
+            ended.emplace_back(std::move(*program), std::move(*outcome));
+            program = running_.erase(program);
+        } else {
+            ++program;
+        }
+    }
+    for (auto& [program, outcome] : ended) {
+        if (!outcome)
+            TRACE << "[OutsidePrograms] " << outcome.error().message;
+        answer(*program, outcome);
+    }
 }
 
 void OutsidePrograms::answer(Running& program, const Result<>& outcome) {

@@ -1,3 +1,5 @@
+#include "host/OutsidePrograms.h"
+
 #include "host/DesktopDevice.h"
 #include "host/DesktopSharing.h"
 #include "platform/core/Runtime.h"
@@ -91,6 +93,7 @@ protected:
 
     Runtime runtime;
     const QTemporaryDir folder;
+    const QByteArray startingPath = qgetenv("PATH");
     const ScopedVariable path{"PATH", folder.path()};
     const ScopedVariable cache{"XDG_CACHE_HOME", folder.path()};
     /// Hears the answers, and outlives the facilities as a command would.
@@ -150,6 +153,50 @@ TEST_F(OutsideProgramsTest, AMailProgramThatKeepsRunningHasOpenedAndOutlivesTheA
     EXPECT_FALSE(outcome);
     EXPECT_TRUE(isRunning(composer));
     EXPECT_TRUE(isRunning(unanswered));
+}
+
+/// Stands in for a system that gives no process file.
+int noProcessFile(pid_t /*pid*/) {
+    errno = ENOSYS;
+    return -1;
+}
+
+TEST_F(OutsideProgramsTest, HowAProgramEndsIsHeardAndItIsReapedWithOrWithoutAProcessFile) {
+    struct Case {
+        const char* watch;
+        OutsidePrograms::ProcessFileOpener opener;
+        int exitCode;
+    };
+    for (const Case& each :
+         {Case{"process file", nullptr, 0}, Case{"process file", nullptr, 3},
+          Case{"child signal", &noProcessFile, 0}, Case{"child signal", &noProcessFile, 3}}) {
+        SCOPED_TRACE(testing::Message() << each.watch << ", exit " << each.exitCode);
+        install("tool", QString("echo $$ >\"$0.pid\"\nexit %1\n").arg(each.exitCode));
+        const auto programs = each.opener ? std::make_unique<OutsidePrograms>(each.opener)
+                                          : std::make_unique<OutsidePrograms>();
+        std::optional<Result<>> answer;
+        programs->run("tool", {}, {listener, [&](const Result<>& ended) { answer = ended; }});
+        // No patience passes on the clock, so only the end itself can answer: a program that ends before the
+        // child signal is watched is looked for once the clock moves on.
+        awaitAnswer([&] { return answer.has_value(); });
+        EXPECT_EQ(bool(*answer), each.exitCode == 0);
+        const pid_t pid = readFile(folder.filePath("tool.pid"))->trimmed().toInt();
+        EXPECT_FALSE(QFile::exists(QString("/proc/%1").arg(pid))) << "the program is left a zombie";
+    }
+}
+
+TEST_F(OutsideProgramsTest, AProgramGetsTheEnvironmentThatTheAppStartedWith) {
+    // As the web engine sets for itself, and no program of the user's should inherit.
+    const ScopedVariable setByTheApp{"BRIMLUX_SET_WHILE_RUNNING", "1"};
+    install("tool", "/usr/bin/env >\"$0.env\"\n");
+    OutsidePrograms programs;
+    std::optional<Result<>> answer;
+    programs.run("tool", {}, {listener, [&](const Result<>& ended) { answer = ended; }});
+    awaitAnswer([&] { return answer.has_value(); });
+
+    const QList<QByteArray> environment = readFile(folder.filePath("tool.env"))->split('\n');
+    EXPECT_TRUE(environment.contains("PATH=" + startingPath));
+    EXPECT_FALSE(environment.contains("BRIMLUX_SET_WHILE_RUNNING=1"));
 }
 
 TEST_F(OutsideProgramsTest, ALinkGoesToTheHandlerAsItIsAndAHandlerThatFailsIsHeardOf) {
