@@ -69,18 +69,18 @@ void MainContext::mapInstances() {
 void MainContext::mapViews() {
     mapView<MainView, MainViewMediator>();
     mapView<TopMenu, TopMenuMediator>();
-    mapView<SettingsPanel, SettingsPanelMediator>();
     mapView<EditView, EditViewMediator>();
-    mapView<SaveView, SaveViewMediator>();
     mapView<FacebookBrowser, FacebookBrowserMediator>();
-    mapView<FacebookAuthForm, FacebookAuthFormMediator>();
-    mapView<TwitterAuthForm, TwitterAuthFormMediator>();
+    mapView<FullscreenCropView, FullScreenCropViewMediator>();
+    mapView<SaveView, SaveViewMediator>();
+    mapView<SettingsPanel, SettingsPanelMediator>();
     mapView<BasicToolsMenu, BasicToolsMenuMediator>();
     mapView<FiltersMenu, FiltersMenuMediator>();
     mapView<BordersMenu, BordersMenuMediator>();
     mapView<ExtrasMenu, ExtrasMenuMediator>();
     mapView<StickersMenu, StickersMenuMediator>();
-    mapView<FullscreenCropView, FullScreenCropViewMediator>();
+    mapView<FacebookAuthForm, FacebookAuthFormMediator>();
+    mapView<TwitterAuthForm, TwitterAuthFormMediator>();
 }
 
 void MainContext::mapCommands() {

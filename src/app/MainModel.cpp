@@ -81,11 +81,16 @@ bool MainModel::canRedo() const {
 }
 
 void MainModel::addHistory(Ref<Bitmap> picture) {
-    historyList_.erase(historyList_.begin() + (historyIndex_ + 1), historyList_.end());
+    if (canRedo()) {
+        historyList_.erase(historyList_.begin() + (historyIndex_ + 1), historyList_.end());
+        setHistoryIndex(historyIndex_);
+    }
     historyList_.push_back(std::move(picture));
-    if (std::ssize(historyList_) > maxHistoryCount_)
+    setHistoryIndex(historyIndex_ + 1);
+    if (std::ssize(historyList_) > maxHistoryCount_) {
         historyList_.erase(historyList_.begin() + 1);
-    setHistoryIndex(static_cast<int>(historyList_.size()) - 1);
+        setHistoryIndex(static_cast<int>(historyList_.size()) - 1);
+    }
 }
 
 void MainModel::historyBack() {

@@ -40,10 +40,12 @@ void StartupCommand::execute() {
     get<IFacebookService>().init(BuildSettings::current().facebookAppId);
     // Making the service is what looks for the Instagram app.
     std::ignore = get<InstagramService>();
+    SettingsData& settings = get<MainModel>().settings();
+    dispatch(ChangeColorEvent{ChangeColorEvent::CHANGE_ACCENT, settings.accentColor});
+    ++settings.numStartups;
 
     dispatch(ChangeViewEvent{ChangeViewEvent::CHANGE, ViewTypes::Edit});
     const bool hasPicture = reopenLastPicture();
-    SettingsData& settings = get<MainModel>().settings();
     if (isPromotionDue(settings)) {
         get<MainView>().showFeaturedAd();
         ++settings.numCorvandelPrompts;
@@ -57,11 +59,11 @@ void StartupCommand::execute() {
 }
 
 void StartupCommand::loadSettings() {
-    KeyValueStore::named(SettingsData::STORE_NAME).setValue("history", amf3::Array{});
+    KeyValueStore& store = KeyValueStore::named(SettingsData::STORE_NAME);
+    store.setValue("history", amf3::Array{});
+    if (const Result<> flushed = store.flush(); !flushed)
+        TRACE << "[StartupCommand] " << flushed.error().message;
     dispatch(SettingsEvent{SettingsEvent::LOAD});
-    SettingsData& settings = get<MainModel>().settings();
-    dispatch(ChangeColorEvent{ChangeColorEvent::CHANGE_ACCENT, settings.accentColor});
-    ++settings.numStartups;
 }
 
 bool StartupCommand::reopenLastPicture() {

@@ -25,8 +25,7 @@ void PromptForReviewCommand::execute() {
     detain();
     const auto dialog = make<TitleDialog>(std::trunc(DIALOG_SHARE * DeviceUtils::dialogWidth()),
                                           std::trunc(DIALOG_SHARE * DeviceUtils::dialogHeight()),
-                                          "Enjoying the app?",
-                                          "Would you like to rate us 5 stars?");
+                                          "Enjoying the app?", "Would you like to rate us 5 stars?");
     dialog->setButtons({Strings::CANCEL, Strings::OK});
     dialog->buttonClicked.connect(*this, [this](const ButtonEvent& answer) {
         if (answer.label == Strings::OK)

@@ -38,9 +38,9 @@ void ShowVersionDialogCommand::execute() {
     const QString message =
         "  *  " + lines.join("\n  *  ") + "\n\nEnjoy Brimlux and please tell your friends :) ";
     // Whole pixels, so that the text and the buttons sit on the pixel grid.
-    const auto dialog =
-        make<VersionDialog>(std::trunc(size.width()), std::trunc(size.height()), "Check out what's new in 3.1.1!",
-                            message, std::trunc(FONT_SCALE * DeviceUtils::fontSize()));
+    const auto dialog = make<VersionDialog>(std::trunc(size.width()), std::trunc(size.height()),
+                                            "Check out what's new in 3.1.1!", message,
+                                            std::trunc(FONT_SCALE * DeviceUtils::fontSize()));
     dialog->setButtonHeight(std::trunc(BUTTON_SCALE * dialog->buttonHeight()));
     dialog->setButtons({Strings::OK});
     dialog->buttonClicked.connect(*dialog, [] { DialogManager::removeDialogs(); });
