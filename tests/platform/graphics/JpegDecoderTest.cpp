@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -171,6 +174,45 @@ TEST(JpegWarnings, RefuseDamagedFilesAndOpenThoseWhosePixelsAreSound) {
             EXPECT_TRUE(picture.error().message.startsWith("Part of the JPEG is damaged or missing"))
                 << test.damage << ": " << picture.error().message.toStdString();
         }
+    }
+}
+
+TEST(JpegDecoder, OpensAFileWithoutItsEndMarkerOnlyWhenEveryScanCame) {
+    constexpr QSize SIZE(64, 48);
+    // Each channel in a sequential scan of its own.
+    static constexpr std::array<jpeg_scan_info, 3> CHANNEL_SCANS{
+        {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}}};
+    const QByteArray interleaved = jpegOf(SIZE);
+    const QByteArray separate = jpegOf(SIZE, [](jpeg_compress_struct& info) {
+        info.scan_info = CHANNEL_SCANS.data();
+        info.num_scans = static_cast<int>(CHANNEL_SCANS.size());
+    });
+    const QByteArray progressive =
+        jpegOf(SIZE, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
+    const auto withoutEnd = [](const QByteArray& file) { return file.first(markerAt(file, 0xD9, 2)); };
+    /// Up to the start of the last scan's header, which leaves out the last scan whole.
+    const auto withoutLastScan = [](const QByteArray& file) {
+        return file.first(file.lastIndexOf("\xFF\xDA"));
+    };
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        std::optional<QByteArray> sameAs;
+    };
+    const std::vector<Case> cases{
+        {"baseline", withoutEnd(interleaved), interleaved},
+        {"a scan for each channel", withoutEnd(separate), separate},
+        {"progressive", withoutEnd(progressive), progressive},
+        {"a scan for each channel, the last missing", withoutLastScan(separate), std::nullopt},
+        {"progressive, the last refinement missing", withoutLastScan(progressive), std::nullopt},
+    };
+    for (const auto& [name, bytes, sameAs] : cases) {
+        const Result<Ref<Bitmap>> picture = decodePicture(bytes);
+        ASSERT_EQ(static_cast<bool>(picture), sameAs.has_value()) << name;
+        if (sameAs)
+            EXPECT_TRUE(std::ranges::equal((*picture)->pixels(), decoded(*sameAs)->pixels())) << name;
+        else
+            EXPECT_TRUE(picture.error().message.startsWith("Part of the JPEG is damaged or missing")) << name;
     }
 }
 

@@ -139,6 +139,22 @@ public:
 
     [[nodiscard]] std::optional<int> orientation() const { return orientation_; }
 
+    /// Whether the file ended before its end marker, where libjpeg looked for more.
+    [[nodiscard]] bool hasEnded() const { return hasEnded_; }
+
+    /// Whether every channel came in a scan and, in a progressive file, every coefficient was refined to its
+    /// last bit: so a file whose end marker is missing lost no pixels. Call once the rows are read.
+    [[nodiscard]] bool hasEveryCoefficient() const {
+        if (!info.progressive_mode)
+            return scannedChannels_ == (1U << info.num_components) - 1;
+        for (int channel = 0; channel < info.num_components; ++channel) {
+            if (!std::ranges::all_of(std::span(info.coef_bits[channel], DCTSIZE2),
+                                     [](int bits) { return bits == 0; }))
+                return false;
+        }
+        return true;
+    }
+
     jpeg_decompress_struct info{};
 
 private:
@@ -171,6 +187,8 @@ private:
         if (info.input_scan_number == scan_ || info.comps_in_scan == 0)
             return;
         scan_ = info.input_scan_number;
+        for (int index = 0; index < info.comps_in_scan; ++index)
+            scannedChannels_ |= 1U << info.cur_comp_info[index]->component_index;
         blocksRead_ += blocksOf(info, true);
         if (blocksRead_ > MAX_PASSES * blocksOf(info, false))
             fail("The JPEG has more scans than any photograph");
@@ -181,8 +199,9 @@ private:
             file_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<qint64>(buffer_.size()));
         source_.next_input_byte = buffer_.data();
         if (read <= 0) {
-            // The warning refuses the file; libjpeg would otherwise read the made-up end marker.
-            WARNMS(&info, JWRN_JPEG_EOF);
+            // libjpeg reads a made-up end marker. Data that it still needs is then missing, which it warns
+            // of, and a scan that never came is found by `hasEveryCoefficient`.
+            hasEnded_ = true;
             buffer_[0] = 0xFF;
             buffer_[1] = JPEG_EOI;
             source_.bytes_in_buffer = 2;
@@ -249,6 +268,9 @@ private:
     /// The blocks of all the scans so far.
     long blocksRead_ = 0;
     bool hasReadExif_ = false;
+    bool hasEnded_ = false;
+    /// A bit for each channel that a scan has held.
+    unsigned scannedChannels_ = 0;
     std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
     std::array<char, JMSG_LENGTH_MAX + 64> message_{};
@@ -329,6 +351,8 @@ Result<Ref<Bitmap>> decodeJpeg(QIODevice& file, const SizeChoice& keep) {
     });
     if (!body)
         return body.error();
+    if (decompressor.hasEnded() && !decompressor.hasEveryCoefficient())
+        return Error{"Part of the JPEG is damaged or missing: the file ends before its last scan"};
     return into.picture();
 }
 

@@ -28,6 +28,8 @@ constexpr std::array WARNINGS{
     JpegWarning{JWRN_HUFF_BAD_CODE, LostPixels},
     // A later version of the file's own header, whose pixels are read alike.
     JpegWarning{JWRN_JFIF_MAJOR, Benign},
+    // Given by libjpeg's own readers of a file that ends early. Ours reads a made-up end marker instead,
+    // after which a missing scan or missing data is found for itself.
     JpegWarning{JWRN_JPEG_EOF, LostPixels},
     JpegWarning{JWRN_MUST_RESYNC, LostPixels},
     // A baseline file whose scan claims only some coefficients: the rest would be grey.
