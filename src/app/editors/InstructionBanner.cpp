@@ -14,6 +14,8 @@ namespace {
 constexpr double FONT_SCALE = 0.75;
 constexpr int SIDE_MARGIN = 10;
 constexpr Duration LEAVING_TIME = 6500ms;
+// The banner drops in from this far above the top edge, and leaves by its whole height.
+constexpr double ENTRANCE_DROP = 50;
 
 }
 
@@ -39,15 +41,16 @@ void InstructionBanner::setScreenWidth(int width) {
 
 // What slides is the share that shows, so the text may come, and change the height, at any time.
 void InstructionBanner::play() {
-    const auto slide = [this](double share, TweenTiming timing) {
-        const auto show = [this](double shown) {
+    const auto slide = [this](double share, bool isEntering, TweenTiming timing) {
+        const auto show = [this, isEntering](double shown) {
             shownShare_ = shown;
+            isEntering_ = isEntering;
             place();
         };
         Tween::start(*this, {{"shownShare", [this] { return shownShare_; }, show, share}}, timing);
     };
-    slide(1, {.duration = TweenConstants::LONG, .delay = TweenConstants::NORMAL});
-    slide(0, {.duration = TweenConstants::SHORT, .delay = LEAVING_TIME});
+    slide(1, true, {.duration = TweenConstants::LONG, .delay = TweenConstants::NORMAL});
+    slide(0, false, {.duration = TweenConstants::SHORT, .delay = LEAVING_TIME});
 }
 
 void InstructionBanner::updateLayout() {
@@ -60,7 +63,8 @@ void InstructionBanner::updateLayout() {
 }
 
 void InstructionBanner::place() {
-    setPosition(SIDE_MARGIN, std::round((shownShare_ - 1) * bg_->height()));
+    const double distance = isEntering_ ? ENTRANCE_DROP : bg_->height();
+    setPosition(SIDE_MARGIN, std::round((shownShare_ - 1) * distance));
     setVisible(shownShare_ > 0);
 }
 

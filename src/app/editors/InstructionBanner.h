@@ -28,6 +28,7 @@ private:
     Ref<TextField> text_;
     int screenWidth_ = 0;
     double shownShare_ = 0;
+    bool isEntering_ = true;
 };
 
 }

@@ -117,7 +117,8 @@ void EditView::showSecondaryMenu(const QString& type) {
     secondaryMenu_->setSize(viewWidth(), calculateMenuHeight(*secondaryMenu_));
     secondaryMenu_->setY(viewHeight());
     addChildAt(secondaryMenu_, childIndex(*editMenu_));
-    slideUp(*secondaryMenu_, TweenConstants::NORMAL);
+    // It first comes to rest on the bar; coming back after an edit, it tucks under the bar as a strip does.
+    slideUp(*secondaryMenu_, TweenConstants::NORMAL, barTop() - secondaryMenu_->viewHeight());
 }
 
 void EditView::hideSecondaryMenu() {
@@ -153,9 +154,9 @@ void EditView::setMarginTop(int margin) {
     tween(*imageView_, {.y = margin}, {TweenConstants::NORMAL});
 }
 
-void EditView::slideUp(TileMenu& menu, Duration duration) {
+void EditView::slideUp(TileMenu& menu, Duration duration, std::optional<int> y) {
     menu.setPointerEnabled(true);
-    tween(menu, {.y = restingY(menu)}, {duration});
+    tween(menu, {.y = y.value_or(restingY(menu))}, {duration});
 }
 
 // Whether the menu leaves is decided at the end of the slide, since it may be wanted again by then.

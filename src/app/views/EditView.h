@@ -3,6 +3,8 @@
 #include "lib/view/SizableView.h"
 #include "platform/core/Tween.h"
 
+#include <optional>
+
 namespace brimlux::app {
 
 class EditMenu;
@@ -44,7 +46,8 @@ private:
     void build() override;
     [[nodiscard]] Ref<TileMenu> menuFor(const QString& type);
     void showCurrentMenu(Duration duration);
-    void slideUp(TileMenu& menu, Duration duration);
+    /// By default to the menu's resting place.
+    void slideUp(TileMenu& menu, Duration duration, std::optional<int> y = {});
     void slideAway(TileMenu& menu);
     /// The one menu that belongs on screen, if any.
     [[nodiscard]] TileMenu* shownMenu() const;
