@@ -53,7 +53,7 @@ std::vector<Budget> budgets() {
         {peakOf("browsing 100,000 photo ids", "photos"), {limit}},
         {peakOf("64 covers of 8000 x 8000", "covers"), {limit}},
         {peakOf("64 covers of WebP, GIF and progressive JPEG of 12000 to 16383 a side", "kinds"), {limit}},
-        {peakOf("opening a photo of 16000 x 16000", "photo"), {limit}},
+        {peakOf("opening a photo of 6000 x 4000", "photo"), {limit}},
         // Reading the reply once is the least that so long a list can cost. The rest is one page of tiles,
         // whatever the list: about as much again.
         {timeToFillTheGrid("filling the grid of 100,000 photo ids", "photos"),

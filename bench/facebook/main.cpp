@@ -25,7 +25,8 @@ namespace {
 
 constexpr QSize THUMBNAIL_SIZE{130, 130};
 constexpr QSize HUGE_COVER_SIZE{8000, 8000};
-constexpr QSize HUGE_PHOTO_SIZE{16000, 16000};
+// The most pixels that a photograph from a server may have and still open.
+constexpr QSize LARGEST_PHOTO_SIZE{6000, 4000};
 constexpr QSize HUGE_WEBP_SIZE{16383, 16383};
 constexpr QSize HUGE_GIF_SIZE{16000, 16000};
 constexpr QSize HUGE_JPEG_SIZE{12000, 12000};
@@ -59,7 +60,7 @@ const std::map<QString, Case> CASES{
     {"photo",
      {[](test::FakeFacebook& server) {
           server.servePhotos(PAGE, test::flatPng(THUMBNAIL_SIZE));
-          server.serve("/large.png", {test::flatPng(HUGE_PHOTO_SIZE)});
+          server.serve("/large.png", {test::flatPng(LARGEST_PHOTO_SIZE)});
       },
       true}},
 };
