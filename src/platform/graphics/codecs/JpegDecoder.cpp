@@ -4,7 +4,7 @@
 #include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/JpegWarnings.h"
 
-#include <QIODevice>
+#include <QBuffer>
 
 #include <algorithm>
 #include <array>
@@ -103,6 +103,14 @@ public:
         };
         source_.resync_to_restart = jpeg_resync_to_restart;
         source_.term_source = [](j_decompress_ptr) {};
+        // Bytes that are already in memory are read where they lie, rather than copied a buffer at a time.
+        if (auto* memory = qobject_cast<QBuffer*>(&file)) {
+            const QByteArray& bytes = memory->data();
+            const qint64 from = memory->pos();
+            source_.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.constData()) + from;
+            source_.bytes_in_buffer = static_cast<std::size_t>(bytes.size() - from);
+            memory->seek(bytes.size());
+        }
     }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
