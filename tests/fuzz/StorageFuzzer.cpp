@@ -32,9 +32,9 @@ void rewrite(const amf3::Value& value) {
 }
 
 // Two readings of the input are held at once, as the writer's check reads what was written while the first
-// is kept; a reading may hold up to 16 bytes for each byte that it reads. The device, the store and the
-// temporary file take some 26 KiB besides.
-const Allowance ALLOWANCE{.perInputByte = 32, .besides = 32 << 10};
+// is kept; the reader refuses to build more than 32 bytes for each byte that it reads, and 64 KiB besides.
+// The device, the store and the temporary file take some 26 KiB more.
+const Allowance ALLOWANCE{.perInputByte = 2 * 32, .besides = (2 * 64 + 32) << 10};
 
 void consume(const QByteArray& input) {
     // The default settings depend on the device.

@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 
-class QIODevice;
-
 #include <optional>
+
+class QIODevice;
 
 namespace brimlux::inline platform {
 
