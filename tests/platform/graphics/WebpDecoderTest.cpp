@@ -60,6 +60,21 @@ QByteArray webpOf(const Bitmap& picture, bool isLossless) {
     return webpOf(picture.image(), isLossless);
 }
 
+/// The bytes of `file`, as libwebp's muxer takes them; they stay `file`'s.
+WebPData dataOf(const QByteArray& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.constData()), static_cast<std::size_t>(file.size())};
+}
+
+/// The file that `mux` makes, which it then deletes.
+QByteArray assembled(WebPMux* mux) {
+    WebPData made{};
+    EXPECT_EQ(WebPMuxAssemble(mux, &made), WEBP_MUX_OK);
+    QByteArray file(reinterpret_cast<const char*>(made.bytes), static_cast<qsizetype>(made.size));
+    WebPDataClear(&made);
+    WebPMuxDelete(mux);
+    return file;
+}
+
 /// An animation of two frames on a canvas of `canvas`, the first of them at `first`, lossless. Offsets are
 /// even, as the format wants.
 QByteArray animationOf(QSize canvas, QPoint first, const Bitmap& picture) {
@@ -70,8 +85,7 @@ QByteArray animationOf(QSize canvas, QPoint first, const Bitmap& picture) {
     const QByteArray frames[]{webpOf(picture, true), webpOf(*Bitmap::create({2, 2}, Alpha::Opaque), true)};
     for (const auto& [frame, at] : {std::pair(frames[0], first), std::pair(frames[1], QPoint())}) {
         WebPMuxFrameInfo info{};
-        info.bitstream = {reinterpret_cast<const std::uint8_t*>(frame.constData()),
-                          static_cast<std::size_t>(frame.size())};
+        info.bitstream = dataOf(frame);
         info.x_offset = at.x();
         info.y_offset = at.y();
         info.duration = 100;
@@ -80,12 +94,7 @@ QByteArray animationOf(QSize canvas, QPoint first, const Bitmap& picture) {
         info.blend_method = WEBP_MUX_NO_BLEND;
         EXPECT_EQ(WebPMuxPushFrame(mux, &info, 1), WEBP_MUX_OK);
     }
-    WebPData assembled{};
-    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
-    QByteArray file(reinterpret_cast<const char*>(assembled.bytes), static_cast<qsizetype>(assembled.size));
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return file;
+    return assembled(mux);
 }
 
 /// `source` shrunk to `size` by the exact average of the area that each pixel covers.
@@ -199,18 +208,11 @@ TEST(WebpDecoder, PlacesTheFirstFrameOfAnAnimationOnAClearCanvas) {
 QByteArray withOrientation(const QByteArray& file, int tag) {
     const QByteArray exif = QByteArray::fromHex("4d4d002a00000008 0001 01120003 00000001 000" +
                                                 QByteArray::number(tag) + "0000 00000000");
-    const WebPData picture{reinterpret_cast<const std::uint8_t*>(file.constData()),
-                           static_cast<std::size_t>(file.size())};
-    const WebPData block{reinterpret_cast<const std::uint8_t*>(exif.constData()),
-                         static_cast<std::size_t>(exif.size())};
+    const WebPData picture = dataOf(file);
+    const WebPData block = dataOf(exif);
     WebPMux* mux = WebPMuxCreate(&picture, 1);
     EXPECT_EQ(WebPMuxSetChunk(mux, "EXIF", &block, 1), WEBP_MUX_OK);
-    WebPData assembled{};
-    EXPECT_EQ(WebPMuxAssemble(mux, &assembled), WEBP_MUX_OK);
-    QByteArray tagged(reinterpret_cast<const char*>(assembled.bytes), static_cast<qsizetype>(assembled.size));
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return tagged;
+    return assembled(mux);
 }
 
 TEST(WebpDecoder, TurnsThePictureUprightAsItsExifChunkAsks) {
