@@ -5,6 +5,7 @@
 #include "lib/data/colors/ColorTheme.h"
 #include "lib/data/colors/SharedBitmaps.h"
 #include "lib/utils/DeviceUtils.h"
+#include "lib/utils/TextFields.h"
 #include "platform/core/Timer.h"
 #include "platform/display/ArtClip.h"
 #include "platform/display/Stage.h"
@@ -33,8 +34,7 @@ void Slider::build() {
     const Ref<ArtClip> skin = assets::Skins::SliderSkin.load();
     const auto takeLabel = [&](const QString& name, const QString& text) {
         auto label = skin->part<TextField>(name);
-        label->setWordWrap(false);
-        label->setSmallestSize(DeviceUtils::smallestFontSize());
+        TextFields::makeLabel(*label);
         label->setHeight(DeviceUtils::hitSize() * LABEL_HEIGHT_PER_HIT_SIZE);
         label->setText(text);
         ColorTheme::colorTextfield(*label);

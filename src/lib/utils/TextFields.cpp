@@ -22,6 +22,11 @@ void TextFields::formatText(TextField& field, double size, Rgb color, TextAlign 
     field.setText({});
 }
 
+void TextFields::makeLabel(TextField& field) {
+    field.setWordWrap(false);
+    field.setSmallestSize(DeviceUtils::smallestFontSize());
+}
+
 void TextFields::applyFontByName(TextField& field, const QString& name) {
     static const std::map<QString, Face> DECORATIVE_FACES{
         {Fonts::CURSIVE, getCursive},   {Fonts::COLLEGE, getCollege}, {Fonts::LOVE, getLove},

@@ -37,6 +37,10 @@ public:
     static void formatText(TextField& field, double size = DEFAULT_SIZE, Rgb color = BLACK,
                            TextAlign align = TextAlign::Left, bool bold = false);
 
+    /// Makes a field of the skin art a label: one line, which shrinks to fit its width no further than the
+    /// device's smallest text, and then wraps, as the factory's fields do.
+    static void makeLabel(TextField& field);
+
     /// Gives a field the face of one of the `Fonts`; any other name means the regular face. Only "Regular"
     /// and "Bold" change the weight.
     static void applyFontByName(TextField& field, const QString& name);

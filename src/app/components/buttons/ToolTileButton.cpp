@@ -3,6 +3,7 @@
 #include "app/components/TileFace.h"
 #include "assets/Skins.h"
 #include "lib/utils/DeviceUtils.h"
+#include "lib/utils/TextFields.h"
 #include "lib/view/Placement.h"
 #include "platform/display/ArtClip.h"
 
@@ -31,8 +32,7 @@ void ToolTileButton::createChildren() {
 Ref<TextField> ToolTileButton::createLabelText() const {
     const auto field = assets::Skins::ToolTile.load()->part<TextField>("labelText");
     field->removeFromParent();
-    field->setWordWrap(false);
-    field->setSmallestSize(DeviceUtils::smallestFontSize());
+    TextFields::makeLabel(*field);
     return field;
 }
 

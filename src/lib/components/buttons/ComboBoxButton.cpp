@@ -3,7 +3,7 @@
 #include "assets/Skins.h"
 #include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/SharedBitmaps.h"
-#include "lib/utils/DeviceUtils.h"
+#include "lib/utils/TextFields.h"
 #include "lib/view/Placement.h"
 #include "platform/display/ArtClip.h"
 
@@ -28,8 +28,7 @@ void ComboBoxButton::createChildren() {
 
 Ref<TextField> ComboBoxButton::createLabelText() const {
     auto field = assets::Skins::LabelButtonSkin.load()->part<TextField>("labelText");
-    field->setWordWrap(false);
-    field->setSmallestSize(DeviceUtils::smallestFontSize());
+    TextFields::makeLabel(*field);
     field->setAlign(TextAlign::Left);
     return field;
 }
