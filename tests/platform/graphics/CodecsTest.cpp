@@ -92,13 +92,13 @@ TEST(DecodePicture, ReadsItsFourFormatsAndNoOther) {
         EXPECT_FALSE(decodePicture(file));
 }
 
+// The rows pass through a worker in batches, which the largest case has many of: each is weighed in turn.
 TEST(DecodePicture, ShrinksWhileReadingAsAWholeDecodeResizedWould) {
     forEachCase([](const Bitmap& source) {
         const QByteArray png = *encodePng(source);
         for (const int longSide : {1, 7, 100}) {
             const auto reduced = decoded(png, {.maxLongSide = longSide});
-            const auto whole = resized(source, reduced->size());
-            EXPECT_TRUE(matches(*reduced, [&](int x, int y) { return levelsAt(*whole, x, y); })) << longSide;
+            EXPECT_EQ(reduced->image(), resized(source, reduced->size())->image()) << longSide;
         }
     });
 }

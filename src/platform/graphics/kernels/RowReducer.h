@@ -4,14 +4,16 @@
 #include "platform/graphics/kernels/Rows.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace brimlux::inline platform::kernels {
 
 /// Shrinks a picture by area while its rows arrive from top to bottom, so that a decoder never holds the
 /// whole source: only the sums of the few target rows that are not yet complete. The pixels are those that
-/// `RowScaler` makes from the whole source, within rounding.
+/// `RowScaler` makes from the whole source.
 class RowReducer {
 public:
     /// The rows that come. A decoder that reduces by whole factors as it reads has only part of a block
@@ -29,29 +31,33 @@ public:
     RowReducer(const Source& source, Rows<std::uint32_t> target);
     RowReducer(const RowReducer&) = delete;
     RowReducer& operator=(const RowReducer&) = delete;
-    /// Waits for the rows in hand, as the workers use the buffers.
+    /// Waits for the worker, if it has started.
     ~RowReducer();
 
     /// Where to put the next row of the source: `sourceWidth` premultiplied pixels.
     [[nodiscard]] Row next();
-    /// Takes the row that `next` gave. Rows are reduced some at a time, beside the decoder, while the next
-    /// ones come; once the last row of the source has come, the whole target is written.
+    /// Takes the row that `next` gave. Rows are reduced some at a time by a worker, while the decoder
+    /// goes on into another buffer; once the last row of the source has come, the whole target is written.
     void add();
 
 private:
-    class Reduction;
-    /// Some rows of the source, and where the target stood before them.
-    struct Batch {
-        const std::uint32_t* rows;
-        int count;
-        int sourceY;
-        int targetY;
+    /// Whether the pool's worker has taken its task, and whether it is done with the reducer. Shared with
+    /// the task, which may run after the reducer has gone if the pool had no worker free before.
+    struct Worker {
+        std::atomic<bool> isTaken = false;
+        std::atomic<bool> isDone = false;
     };
 
-    /// Waits for the batch in hand, if any.
-    void finish();
-    /// Reduces a batch in the target's columns `begin` to `end`.
-    void reduceColumns(const Batch& batch, int begin, int end);
+    /// Batches of source rows fill their buffers in turn, so that a worker that falls a little behind
+    /// does not hold up the decoder.
+    static constexpr std::size_t BUFFERS = 4;
+
+    /// Reduces every batch that is full and not yet reduced, in order. Only a caller that `waits` is sure
+    /// to have done so on return; another leaves the work to whoever holds it.
+    void catchUp(bool waits);
+    /// The worker's task: reduces each batch as it fills, until the last or until the reducer goes.
+    void work();
+    void reduce(ConstRow row);
 
     AxisFilter across_;
     AxisFilter down_;
@@ -60,18 +66,24 @@ private:
     int sourceHeight_;
     /// The rows of a batch: fewer for a very wide source.
     int batchRows_;
-    /// One buffer of rows fills while the other is reduced.
-    std::array<std::vector<std::uint32_t>, 2> batches_;
-    int filling_ = 0;
+    int batchCount_;
+    std::array<std::vector<std::uint32_t>, BUFFERS> buffers_;
+    /// The rows in the batch that fills.
     int batched_ = 0;
-    std::shared_ptr<Reduction> inFlight_;
-    /// The weighted sums of the unfinished target rows, four levels a pixel; row y uses the sum y modulo
-    /// their count.
+    /// Written by the decoder alone, and read by whoever reduces. `STOPPED` once the reducer goes.
+    std::atomic<int> fullBatches_ = 0;
+    static constexpr int STOPPED = -1;
+    /// Batch after batch, by whoever holds `reducing_`.
+    std::mutex reducing_;
+    std::atomic<int> reducedBatches_ = 0;
+    /// The source's rows mixed down for each unfinished target row, four levels a pixel; row y uses the sum
+    /// y modulo their count.
     std::vector<std::vector<float>> sums_;
-    /// The first source row in the batch that fills.
+    /// The next source row to reduce, and the first target row that it may still change.
     int sourceY_ = 0;
-    /// The first target row that is not written yet.
     int targetY_ = 0;
+    /// Absent until the first batch is full, and where the pool has no worker.
+    std::shared_ptr<Worker> worker_;
 };
 
 }

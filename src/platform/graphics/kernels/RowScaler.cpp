@@ -64,6 +64,14 @@ namespace brimlux::inline platform::kernels {
 HWY_EXPORT(weighRow);
 HWY_EXPORT(filterRow);
 
+void weighRow(std::span<float> levels, ConstRow source, float weight, bool adds) {
+    HWY_DYNAMIC_DISPATCH(weighRow)(levels, source, weight, adds);
+}
+
+void filterRow(Row target, std::span<const float> levels, const AxisFilter& across) {
+    HWY_DYNAMIC_DISPATCH(filterRow)(target, levels, across);
+}
+
 RowScaler::RowScaler(Rows<const std::uint32_t> source, const AxisFilter& across, const AxisFilter& down)
     : source_(source), across_(across), down_(down), levels_(sizeof(std::uint32_t) * across.sourceLength()) {}
 
@@ -74,10 +82,10 @@ void RowScaler::scale(Row target, int y) {
         if (weights[tap] == 0)
             continue;
         const ConstRow row = source_[down_.firstTaps()[y] + tap].subspan(across_.sourceStart());
-        HWY_DYNAMIC_DISPATCH(weighRow)(levels_, row, weights[tap], hasLevels);
+        weighRow(levels_, row, weights[tap], hasLevels);
         hasLevels = true;
     }
-    HWY_DYNAMIC_DISPATCH(filterRow)(target, levels_, across_);
+    filterRow(target, levels_, across_);
 }
 
 }
