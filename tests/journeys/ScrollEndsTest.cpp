@@ -24,18 +24,23 @@ std::string nameOf(const Device& device) {
     return std::string(device.name) + (device.turnedTo ? " upright" : "");
 }
 
-/// Whether the strip that holds the tile shows all its tiles whole, or else whole tiles from its start and
-/// then between a third and two thirds of the next one, and nothing beyond: a tile is hidden only past one
-/// that is seen to be cut.
+/// Whether the strip that holds the tile shows all the tiles in its row whole, or else whole tiles from its
+/// start and then between a third and two thirds of the next one, and nothing beyond: a tile is hidden only
+/// past one that is seen to be cut.
 testing::AssertionResult endsAcrossATile(const Node& firstTile) {
     const auto& strip = dynamic_cast<const Container&>(*firstTile.parent());
     const QRectF window = screen::viewportOf(firstTile);
+    const double row = screen::areaOf(firstTile).top();
     QStringList shares;
+    int count = 0;
     int whole = 0;
     std::optional<double> cut;
     bool isFaulty = false;
     for (const Ref<Node>& tile : strip.children()) {
         const QRectF area = screen::areaOf(*tile);
+        if (!screen::isControl(*tile) || area.top() != row)
+            continue;
+        ++count;
         const double share = (area & window).width() / area.width();
         shares << QString::number(share, 'f', 2);
         if (share == 1 && !cut)
@@ -45,7 +50,7 @@ testing::AssertionResult endsAcrossATile(const Node& firstTile) {
         else if (!cut)
             cut = share;
     }
-    const bool hidesTiles = whole < strip.numChildren();
+    const bool hidesTiles = whole < count;
     auto result = isFaulty || (hidesTiles && cut.value_or(0) == 0) ? testing::AssertionFailure()
                                                                    : testing::AssertionSuccess();
     return result << whole << " whole, then " << cut.value_or(0)
@@ -78,7 +83,9 @@ TEST_F(ScrollEnds, EveryStripThatHidesTilesEndsAcrossOne) {
         EXPECT_TRUE(endsAcrossATile(tile("Image Layer"))) << "extras";
         run("tap Stickers");
         EXPECT_TRUE(endsAcrossATile(tile("pixel"))) << "stickers";
-        run("back\nback\ntap @saveButton");
+        run("back\nback\ntap Frames\ntap COLORS & PATTERNS\ntap Patterns");
+        EXPECT_TRUE(endsAcrossATile(tile("@swatch1"))) << "patterns";
+        run("tap Discard\ntap @saveButton");
         EXPECT_TRUE(endsAcrossATile(tile("Save"))) << "save targets";
     }
 }

@@ -128,20 +128,22 @@ TEST(StripEnd, TheTilesGiveTheLeastWidthThatEndsTheStripAcrossOne) {
         double width;
         double strip;
         double expected;
+        double largest = std::numeric_limits<double>::infinity();
     };
-    // Narrower, wider, unchanged, and narrowed to show them all.
+    // Narrower, wider, unchanged, narrowed to show them all, and narrowed where wider is nearer but too wide.
     for (const Case& each : {Case{13, 240, 720, 211},
                              {6, 288, 595, 247},
                              {13, 184, 800, 181},
                              {4, 320, 900, 347},
                              {13, 200, 900, 200},
                              {2, 300, 595, 297},
-                             {3, 210, 595, 198}}) {
+                             {3, 210, 595, 198},
+                             {47, 100, 870, 92, 100}}) {
         SCOPED_TRACE(testing::Message() << each.count << " tiles of " << each.width << " in " << each.strip);
-        const double width = revealingPitch(each.count, each.width, each.strip, HALF_OR_SO);
+        const double width = revealingPitch(each.count, each.width, each.strip, HALF_OR_SO, each.largest);
         EXPECT_EQ(width, each.expected);
         EXPECT_TRUE(endsAcrossOne(each.count, width, each.strip));
-        for (double other = 1; other < 2 * each.width; ++other) {
+        for (double other = 1; other <= each.largest && other < 2 * each.width; ++other) {
             if (std::abs(other - each.width) < std::abs(width - each.width)) {
                 EXPECT_FALSE(endsAcrossOne(each.count, other, each.strip)) << other;
             }

@@ -176,6 +176,7 @@ void FrameBgEditor::layOutChoices(double margin) {
     const double sliderHeight = paddingSlider_->height();
     const double gridHeight = viewHeight() - layer_->y() - 2 * sliderHeight;
     colorPicker_->setSize(width, gridHeight);
+    bgPicker_->setOverhang(margin);
     bgPicker_->setSize(width, gridHeight);
 
     const double slidersTop = gridHeight + margin / 2;

@@ -1,8 +1,11 @@
 #include "app/components/frames/ScrollingBitmapGrid.h"
 
+#include "lib/components/scrolling/ScrollEnds.h"
 #include "lib/image/ImageProcessing.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/display/Shape.h"
+
+#include <cmath>
 
 namespace brimlux::app {
 namespace {
@@ -73,7 +76,10 @@ void ScrollingBitmapGrid::setSelectedBitmap(const Ref<Bitmap>& bitmap) {
 
 void ScrollingBitmapGrid::updateLayout() {
     const int rows = viewHeight() > FLAT_SHAPE * viewWidth() ? 3 : 2;
-    const int side = static_cast<int>(viewHeight() / rows);
+    const auto columns = static_cast<int>((bitmapList_.size() + rows - 1) / rows);
+    const double fitting = std::floor(viewHeight() / rows);
+    // The swatches may narrow so that the strip ends across one, but never grow taller than the grid.
+    const auto side = static_cast<int>(revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting));
     for (int index = 0; const Ref<Swatch>& button : buttonList_) {
         const auto [column, row] = std::div(index++, rows);
         button->setGeometry(column * side, row * side, side, side);

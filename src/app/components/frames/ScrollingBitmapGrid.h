@@ -13,6 +13,10 @@ public:
     [[nodiscard]] const Ref<Bitmap>& selectedBitmap() const { return selectedBitmap_; }
     void setSelectedBitmap(const Ref<Bitmap>& bitmap);
 
+    /// How far past its right edge the grid shows, as it does not clip its swatches: the room to the edge
+    /// of its owner. The last swatch that shows is cut across its face within it, from the next layout on.
+    void setOverhang(double pixels) { overhang_ = pixels; }
+
     void updateLayout() override;
 
     /// Sent for every change of the selection, with null when it is cleared.
@@ -31,6 +35,7 @@ private:
     Ref<BorderBox> colorBorder_;
     Ref<MaskedTouchScroller> scroller_;
     PendingTap pendingTap_;
+    double overhang_ = 0;
 };
 
 }

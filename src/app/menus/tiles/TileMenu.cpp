@@ -16,8 +16,6 @@ namespace {
 
 // The thickness of the background's two lines, which the tiles leave uncovered.
 constexpr int LINE = 1;
-// How much of the tile at the end of a strip that scrolls shows: enough to see what it is, plainly cut.
-constexpr EndingShare STRIP_END{0.4, 0.6};
 
 }
 

@@ -59,14 +59,16 @@ double revealingLength(const ItemRun& run, double length, double longest, Ending
     return nearest.best().value_or(length);
 }
 
-double revealingPitch(int count, double pitch, double length, EndingShare share) {
+double revealingPitch(int count, double pitch, double length, EndingShare share, double largest) {
     if (count <= 0 || pitch <= 0 || count * pitch <= length)
         return pitch;
     Nearest nearest(pitch);
-    nearest.offer(nearestWhole(1, length / count, pitch));
+    nearest.offer(nearestWhole(1, std::min(length / count, largest), pitch));
     // `before` whole items and a share of the next fill the window.
-    for (int before = 1; before < count; ++before)
-        nearest.offer(nearestWhole(length / (before + share.most), length / (before + share.least), pitch));
+    for (int before = 1; before < count; ++before) {
+        nearest.offer(nearestWhole(length / (before + share.most),
+                                   std::min(length / (before + share.least), largest), pitch));
+    }
     return nearest.best().value_or(pitch);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace brimlux::inline lib {
 
 /// How much of the item that a scrolling window cuts at its end must show, as shares of the item's face:
@@ -8,6 +10,9 @@ struct EndingShare {
     double least;
     double most;
 };
+
+/// How much of the tile at the end of a sideways strip shows: enough to see what it is, plainly cut.
+inline constexpr EndingShare STRIP_END{0.4, 0.6};
 
 /// Items of one size, one after another, of which each shows a face that a window's end may cut.
 struct ItemRun {
@@ -25,8 +30,10 @@ struct ItemRun {
 /// all. `length` itself when no length fits.
 [[nodiscard]] double revealingLength(const ItemRun& run, double length, double longest, EndingShare share);
 
-/// The pitch, in whole pixels, nearest to `pitch` at which a window `length` long shows `count` items whole,
-/// or else whole items and then `share` of the next, with no gaps; the whole item is its face.
-[[nodiscard]] double revealingPitch(int count, double pitch, double length, EndingShare share);
+/// The pitch, in whole pixels, nearest to `pitch` and no more than `largest` at which a window `length` long
+/// shows `count` items whole, or else whole items and then `share` of the next, with no gaps; the whole item
+/// is its face. `pitch` itself when no pitch fits.
+[[nodiscard]] double revealingPitch(int count, double pitch, double length, EndingShare share,
+                                    double largest = std::numeric_limits<double>::infinity());
 
 }
