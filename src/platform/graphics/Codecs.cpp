@@ -39,14 +39,27 @@ QByteArray formatOf(const QByteArray& bytes) {
 }
 
 /// The bytes of a WebP file that its RIFF header counts, read no further: anything after them is not the
-/// picture's.
+/// picture's. The count is the file's own word, and a read sets aside all that it is asked for before it
+/// reads; so no more is asked for than the file holds, or a piece at a time of a stream, whose length is
+/// unknown.
 QByteArray riffOf(QIODevice& file) {
     constexpr qint64 RIFF_HEADER_BYTES = 8;
+    constexpr qint64 PIECE_BYTES = qint64{64} << 10;
     const QByteArray header = file.peek(RIFF_HEADER_BYTES);
-    if (header.size() < RIFF_HEADER_BYTES)
-        return file.readAll();
-    const qint64 counted = qFromLittleEndian<quint32>(header.constData() + 4);
-    return file.read(std::min(counted + RIFF_HEADER_BYTES, MAX_PICTURE_FILE_BYTES));
+    qint64 left = MAX_PICTURE_FILE_BYTES;
+    if (header.size() == RIFF_HEADER_BYTES)
+        left = std::min(left, qFromLittleEndian<quint32>(header.constData() + 4) + RIFF_HEADER_BYTES);
+    if (!file.isSequential())
+        return file.read(std::min(left, file.size() - file.pos()));
+    QByteArray bytes;
+    while (left > 0) {
+        const QByteArray piece = file.read(std::min(left, PIECE_BYTES));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        left -= piece.size();
+    }
+    return bytes;
 }
 
 /// What an orientation tag asks: a mirror image or not, then so many quarter turns clockwise.

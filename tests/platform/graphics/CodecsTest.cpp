@@ -3,6 +3,7 @@
 #include "platform/graphics/KernelTest.h"
 #include "platform/graphics/Resample.h"
 #include "support/FlatPictures.h"
+#include "support/HeapPeak.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -205,6 +206,54 @@ TEST(DecodePicture, ReadsAFileNoFurtherThanItsPictureAndRefusesOneLongerThanAnyP
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().message, "The file is larger than any picture that can be opened");
         EXPECT_EQ(tooLong.pos(), 0);
+    }
+}
+
+/// Bytes read as from a pipe, with no length known and no going back.
+class Stream final : public QIODevice {
+public:
+    explicit Stream(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+
+    [[nodiscard]] bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* to, qint64 most) override {
+        const qint64 count = std::min(most, bytes_.size() - taken_);
+        std::copy_n(bytes_.constData() + taken_, count, to);
+        taken_ += count;
+        return count > 0 ? count : -1;
+    }
+    qint64 writeData(const char* /*from*/, qint64 /*count*/) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 taken_ = 0;
+};
+
+// A WebP's RIFF header counts the bytes that follow it, which only the file can bound.
+TEST(DecodePicture, HoldsNoMoreOfAWebpThanItsFileWhateverItsHeaderCounts) {
+    const QByteArray whole = writtenByQt(*noise({40, 30}, Alpha::Opaque), "webp");
+    for (const QByteArray& file : {whole, whole.first(24), "RIFF\0\0\0\0WEBP"_qba}) {
+        for (const quint32 counted : {0xFFFF'FFFFU, 0x1018'0E00U, 0U}) {
+            QByteArray claiming = file;
+            qToLittleEndian(counted, claiming.data() + 4);
+            const test::HeapPeak peak;
+            std::ignore = decodePicture(claiming);
+            ASSERT_TRUE(peak.bytes());
+            EXPECT_LT(*peak.bytes(), 1 << 20) << file.size() << " bytes counting " << counted;
+        }
+    }
+
+    // A stream is read a piece at a time; it opens if it is whole, and counts its length right.
+    for (const quint32 counted : {qFromLittleEndian<quint32>(whole.constData() + 4), 0xFFFF'FFFFU}) {
+        QByteArray claiming = whole;
+        qToLittleEndian(counted, claiming.data() + 4);
+        Stream stream(claiming);
+        const test::HeapPeak peak;
+        const Result<Ref<Bitmap>> opened = decodePicture(stream);
+        ASSERT_TRUE(peak.bytes());
+        EXPECT_LT(*peak.bytes(), 1 << 20) << "counting " << counted;
+        EXPECT_EQ(opened && (*opened)->size() == QSize(40, 30), counted != 0xFFFF'FFFFU) << counted;
     }
 }
 

@@ -79,7 +79,8 @@ void ScrollingBitmapGrid::updateLayout() {
     const auto columns = static_cast<int>((bitmapList_.size() + rows - 1) / rows);
     const double fitting = std::floor(viewHeight() / rows);
     // The swatches may narrow so that the strip ends across one, but never grow taller than the grid.
-    const auto side = static_cast<int>(revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting));
+    const auto side =
+        static_cast<int>(revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting));
     for (int index = 0; const Ref<Swatch>& button : buttonList_) {
         const auto [column, row] = std::div(index++, rows);
         button->setGeometry(column * side, row * side, side, side);
