@@ -149,6 +149,9 @@ TEST(StripEnd, TheTilesGiveTheLeastWidthThatEndsTheStripAcrossOne) {
             }
         }
     }
+    // Small tiles at whole pixels may have to narrow far for a cut that fits; at rounded positions, barely.
+    EXPECT_EQ(revealingPitch(47, 35, 308, HALF_OR_SO, 35), 27);
+    EXPECT_DOUBLE_EQ(revealingPitch(47, 35, 308, HALF_OR_SO, 35, PitchGrain::Any), 308 / 9.4);
 }
 
 class OptionsMenuTest : public KitTest {

@@ -78,17 +78,19 @@ void ScrollingBitmapGrid::updateLayout() {
     const int rows = viewHeight() > FLAT_SHAPE * viewWidth() ? 3 : 2;
     const auto columns = static_cast<int>((bitmapList_.size() + rows - 1) / rows);
     const double fitting = std::floor(viewHeight() / rows);
-    // The swatches may narrow so that the strip ends across one, but never grow taller than the grid.
-    const auto side =
-        static_cast<int>(revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting));
+    // The swatches may narrow so that the strip ends across one, but never grow taller than the grid. They
+    // lie at whole pixels, a pixel apart in size at most, so that they need narrow no more than that.
+    const double pitch =
+        revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting, PitchGrain::Any);
+    const auto edge = [pitch](int cell) { return std::round(cell * pitch); };
     for (int index = 0; const Ref<Swatch>& button : buttonList_) {
         const auto [column, row] = std::div(index++, rows);
-        button->setGeometry(column * side, row * side, side, side);
+        button->setGeometry(edge(column), edge(row), edge(column + 1) - edge(column),
+                            edge(row + 1) - edge(row));
     }
-    colorBorder_->setSize(side, side);
     moveFrame();
     scroller_->setSize(viewWidth(), viewHeight());
-    scroller_->setRowPitch(side);
+    scroller_->setRowPitch(pitch);
     scroller_->tweenInBounds(Duration{});
 }
 
@@ -96,7 +98,10 @@ void ScrollingBitmapGrid::moveFrame() {
     const auto selected = std::ranges::find(bitmapList_, selectedBitmap_);
     const bool hasCell = selected != bitmapList_.end();
     colorBorder_->setVisible(hasCell);
-    colorBorder_->setPosition(hasCell ? buttonList_[selected - bitmapList_.begin()]->position() : QPointF());
+    if (hasCell) {
+        const Swatch& swatch = *buttonList_[selected - bitmapList_.begin()];
+        colorBorder_->setGeometry(swatch.x(), swatch.y(), swatch.viewWidth(), swatch.viewHeight());
+    }
 }
 
 }

@@ -17,6 +17,13 @@ std::optional<double> nearestWhole(double low, double high, double goal) {
     return std::clamp(std::round(goal), low, high);
 }
 
+/// The number within [low, high] nearest to `goal`, of the grain; none when the span holds none.
+std::optional<double> nearestOf(PitchGrain grain, double low, double high, double goal) {
+    if (grain == PitchGrain::Whole)
+        return nearestWhole(low, high, goal);
+    return low <= high ? std::optional(std::clamp(goal, low, high)) : std::nullopt;
+}
+
 /// Of the candidates, the one nearest to `goal`.
 class Nearest {
 public:
@@ -59,15 +66,16 @@ double revealingLength(const ItemRun& run, double length, double longest, Ending
     return nearest.best().value_or(length);
 }
 
-double revealingPitch(int count, double pitch, double length, EndingShare share, double largest) {
+double revealingPitch(int count, double pitch, double length, EndingShare share, double largest,
+                      PitchGrain grain) {
     if (count <= 0 || pitch <= 0 || count * pitch <= length)
         return pitch;
     Nearest nearest(pitch);
-    nearest.offer(nearestWhole(1, std::min(length / count, largest), pitch));
+    nearest.offer(nearestOf(grain, 1, std::min(length / count, largest), pitch));
     // `before` whole items and a share of the next fill the window.
     for (int before = 1; before < count; ++before) {
-        nearest.offer(nearestWhole(length / (before + share.most),
-                                   std::min(length / (before + share.least), largest), pitch));
+        nearest.offer(nearestOf(grain, length / (before + share.most),
+                                std::min(length / (before + share.least), largest), pitch));
     }
     return nearest.best().value_or(pitch);
 }

@@ -30,10 +30,14 @@ struct ItemRun {
 /// all. `length` itself when no length fits.
 [[nodiscard]] double revealingLength(const ItemRun& run, double length, double longest, EndingShare share);
 
-/// The pitch, in whole pixels, nearest to `pitch` and no more than `largest` at which a window `length` long
-/// shows `count` items whole, or else whole items and then `share` of the next, with no gaps; the whole item
-/// is its face. `pitch` itself when no pitch fits.
+/// Whether a pitch is whole pixels, or any length, for items placed at rounded multiples of it.
+enum class PitchGrain { Whole, Any };
+
+/// The pitch nearest to `pitch` and no more than `largest` at which a window `length` long shows `count`
+/// items whole, or else whole items and then `share` of the next, with no gaps; the whole item is its face.
+/// `pitch` itself when no pitch fits.
 [[nodiscard]] double revealingPitch(int count, double pitch, double length, EndingShare share,
-                                    double largest = std::numeric_limits<double>::infinity());
+                                    double largest = std::numeric_limits<double>::infinity(),
+                                    PitchGrain grain = PitchGrain::Whole);
 
 }
