@@ -78,8 +78,8 @@ void ScrollingBitmapGrid::updateLayout() {
     const int rows = viewHeight() > FLAT_SHAPE * viewWidth() ? 3 : 2;
     const auto columns = static_cast<int>((bitmapList_.size() + rows - 1) / rows);
     const double fitting = std::floor(viewHeight() / rows);
-    // The swatches may narrow so that the strip ends across one, but never grow taller than the grid. They
-    // lie at whole pixels, a pixel apart in size at most, so that they need narrow no more than that.
+    // The swatches may narrow so that the strip ends across one, but never grow taller than the grid. Each
+    // lies between rounded edges: they differ by a pixel at most, and narrow no more than the cut asks.
     const double pitch =
         revealingPitch(columns, fitting, viewWidth() + overhang_, STRIP_END, fitting, PitchGrain::Any);
     const auto edge = [pitch](int cell) { return std::round(cell * pitch); };
