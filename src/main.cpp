@@ -1,10 +1,12 @@
 #include "app/Brimlux.h"
+#include "app/MainModel.h"
 #include "host/ClockDriver.h"
 #include "host/CommandLine.h"
 #include "host/DesktopDevice.h"
 #include "host/SignalWatch.h"
 #include "host/StageWindow.h"
 #include "host/WindowPlacement.h"
+#include "host/WindowSystemGuard.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -14,7 +16,9 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +30,9 @@ using namespace brimlux;
 std::vector<std::shared_ptr<host::SignalWatch>> closeOnStop(QWidget& window, Object& listener) {
     std::vector<std::shared_ptr<host::SignalWatch>> watches;
     for (const int signal : {SIGINT, SIGTERM}) {
+        // A shell has a job that it starts in the background ignore interrupts, and so does the app.
+        if (host::SignalWatch::isIgnored(signal))
+            continue;
         Result<std::shared_ptr<host::SignalWatch>> watch = host::SignalWatch::of(signal);
         if (!watch) {
             TRACE << "[Brimlux] " << watch.error().message;
@@ -41,11 +48,33 @@ std::vector<std::shared_ptr<host::SignalWatch>> closeOnStop(QWidget& window, Obj
     return watches;
 }
 
+/// The arguments as they came, before Qt takes its own options out.
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
 }
 
 int main(int argc, char** argv) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    const QString program = arguments.value(0, "brimlux").section('/', -1);
+    switch (host::requestOf(arguments)) {
+    case host::CommandLineRequest::printHelp:
+        std::fputs(qPrintable(host::helpText(program)), stdout);
+        return 0;
+    case host::CommandLineRequest::printVersion:
+        std::fputs(qPrintable(QString("Brimlux %1\n").arg(app::MainModel::versionNumber())), stdout);
+        return 0;
+    case host::CommandLineRequest::run:
+        break;
+    }
 
+    std::optional<host::WindowSystemGuard> guard(std::in_place, program);
     const QApplication application(argc, argv);
+    guard.reset();
     QApplication::setApplicationName("brimlux");
     QApplication::setApplicationDisplayName("Brimlux");
     QApplication::setDesktopFileName("brimlux");

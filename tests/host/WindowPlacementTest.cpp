@@ -64,5 +64,18 @@ TEST(CommandLineTest, TheFirstArgumentNamesThePictureAsAnAbsolutePath) {
         EXPECT_EQ(launchPathOf(arguments, "/home/me"), launchPath) << arguments.join(' ').toStdString();
 }
 
+TEST(CommandLineTest, AsksForHelpOrTheVersionWhereverTheOptionStandsBeforeTwoDashes) {
+    for (const auto& [arguments, request] : std::initializer_list<std::pair<QStringList, CommandLineRequest>>{
+             {{"brimlux"}, CommandLineRequest::run},
+             {{"brimlux", "photo.jpg"}, CommandLineRequest::run},
+             {{"brimlux", "--help"}, CommandLineRequest::printHelp},
+             {{"brimlux", "-h"}, CommandLineRequest::printHelp},
+             {{"brimlux", "photo.jpg", "--version"}, CommandLineRequest::printVersion},
+             {{"brimlux", "--", "--help"}, CommandLineRequest::run},
+             {{"--help"}, CommandLineRequest::run},
+         })
+        EXPECT_EQ(requestOf(arguments), request) << arguments.join(' ').toStdString();
+}
+
 }
 }
