@@ -23,14 +23,14 @@ protected:
     QString storePath() { return device().folders().applicationStorage + "/data.amf"; }
 
     static QByteArray scratchRecord(const char* alias, amf3::Value width, int height, int numBytes) {
-        return amf3::encode(amf3::Record{
+        return *amf3::encode(amf3::Record{
             alias, {{"width", std::move(width)}, {"height", height}, {"bytes", QByteArray(numBytes, 'x')}}});
     }
 
     /// A sound record of a picture of that size, but open to further members, with this many of two bytes
     /// each: the name read first and no value.
     static QByteArray scratchRecordWithTinyMembers(int side, int count) {
-        QByteArray record = amf3::encode(amf3::Record{
+        QByteArray record = *amf3::encode(amf3::Record{
             {}, {{"width", side}, {"height", side}, {"bytes", QByteArray(4 * side * side, 'x')}}});
         record.chop(1);
         record.replace(2, 1, "\x0Fscratch");
@@ -164,12 +164,12 @@ TEST_F(Restart, ADamagedScratchFileGivesAStartWithoutAPicture) {
     const QByteArray extended = scratchRecordWithTinyMembers(2, 10);
     start("small-phone");
     for (const QByteArray& content :
-         {QByteArray(), sound.chopped(1), amf3::encode(7), scratchRecord("other", 2, 2, 16),
+         {QByteArray(), sound.chopped(1), *amf3::encode(7), scratchRecord("other", 2, 2, 16),
           scratchRecord("scratch", 2, 2, 12), scratchRecord("scratch", 2, 2, 20),
           scratchRecord("scratch", -2, -2, 16), scratchRecord("scratch", u"2"_s, 2, 16),
           scratchRecord("scratch", 1 << 27, 1 << 27, 0), scratchRecord("scratch", 2049, 1, 2049 * 4),
           scratchRecord("scratch", 1, 2049, 2049 * 4), scratchRecordWithTinyMembers(2, 4 << 20),
-          amf3::encode(amf3::Record{"scratch",
+          *amf3::encode(amf3::Record{"scratch",
                                     {{"width", 2},
                                      {"height", 2},
                                      {"bytes", QByteArray(16, 'x')},

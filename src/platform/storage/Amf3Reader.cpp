@@ -10,7 +10,10 @@ namespace {
 constexpr int MAX_DEPTH = 64;
 /// What the values built may take, in bytes for each byte of the data read so far, and besides. A value
 /// takes tens of bytes however few it is stored in, so data of many tiny ones would take tens of times its
-/// length: the app's settings take 23 bytes a byte, its picture 1, and a run of nulls 67.
+/// length: the app's settings take 23 bytes a byte, its picture 1, and a run of nulls 67. The bytes counted
+/// are those that the writer would give the same values, so that whatever is read is read again once it has
+/// been written: a number counts the bytes of its shortest form, and a class's members cost less when their
+/// names come once with the class than when each record names them.
 constexpr std::size_t MAX_BUILT_PER_BYTE_READ = 32;
 constexpr std::size_t BUILT_ALLOWANCE = std::size_t{64} << 10;
 /// What the heap adds to an allocation, and what a shared value's counts take.
@@ -56,6 +59,12 @@ private:
         return table[index];
     }
 
+    /// Where a length counts things of a byte or more each, which the data must still hold.
+    void expectAtLeast(std::uint32_t count) const {
+        if (count > static_cast<std::size_t>(rest_.size()))
+            throw Malformed{"cut short"};
+    }
+
     QByteArrayView take(qsizetype count) {
         if (count > rest_.size())
             throw Malformed{"cut short"};
@@ -65,7 +74,7 @@ private:
     /// Counts every allocation ever made, freed or not, as the heap sees them.
     void spend(std::size_t bytes) {
         built_ += bytes + ALLOCATION_OVERHEAD;
-        const auto read = static_cast<std::size_t>(all_.size() - rest_.size());
+        const auto read = static_cast<std::size_t>(all_.size() - rest_.size()) - padding_;
         if (built_ > MAX_BUILT_PER_BYTE_READ * read + BUILT_ALLOWANCE)
             throw Malformed{"far more values than its length holds"};
     }
@@ -87,13 +96,20 @@ private:
 
     std::uint32_t readU29() {
         std::uint32_t number = 0;
-        for (int index = 0; index < 3; ++index) {
+        for (std::size_t length = 1; length <= 3; ++length) {
             const std::uint8_t byte = readByte();
             number = number << 7 | (byte & 0x7FU);
             if (byte < 0x80)
-                return number;
+                return countPadding(number, length);
         }
-        return number << 8 | readByte();
+        return countPadding(number << 8 | readByte(), 4);
+    }
+
+    // Leading bytes that add nothing to a number are not counted as data read.
+    std::uint32_t countPadding(std::uint32_t number, std::size_t length) {
+        const std::size_t shortest = 1 + (number >= 1U << 7) + (number >= 1U << 14) + (number >= 1U << 21);
+        padding_ += length - shortest;
+        return number;
     }
 
     QString readString() {
@@ -149,6 +165,7 @@ private:
         if (marker == Marker::ByteArray) {
             const QByteArrayView bytes = take(header >> 1);
             spend(static_cast<std::size_t>(bytes.size()));
+            spend(sizeof(QByteArray) + SHARED_OVERHEAD);
             value = bytes.toByteArray();
         } else {
             spend(std::max(sizeof(Array), sizeof(Record)) + SHARED_OVERHEAD);
@@ -184,18 +201,23 @@ private:
         if (header & EXTERNALIZABLE)
             throw Malformed{"a record in a format of its own"};
         Traits traits{readString(), {}, (header & DYNAMIC) != 0};
-        while (traits.sealedNames.size() < header >> 4) {
-            QString name = readString();
-            if (traits.sealedNames.size() == traits.sealedNames.capacity())
-                spend(sizeof(QString) * std::max<std::size_t>(2 * traits.sealedNames.size(), 1));
-            traits.sealedNames.append(std::move(name));
-        }
+        const std::uint32_t numSealed = header >> 4;
+        expectAtLeast(numSealed);
+        spend(sizeof(QString) * numSealed);
+        traits.sealedNames.reserve(numSealed);
+        while (traits.sealedNames.size() < numSealed)
+            traits.sealedNames.append(readString());
         return add(traits_, std::move(traits));
     }
 
     Record readRecord(std::uint32_t header, int depth) {
         const Traits traits = readTraits(header);
         Record record{traits.alias};
+        // Each sealed member's value takes a byte at least.
+        const auto numSealed = static_cast<std::uint32_t>(traits.sealedNames.size());
+        expectAtLeast(numSealed);
+        spend(sizeof(Member) * numSealed);
+        record.members.reserve(numSealed);
         const auto addMember = [&](const QString& name) {
             spendToAdd(record.members);
             record.members.push_back({name, readValue(depth)});
@@ -216,6 +238,8 @@ private:
     std::vector<Traits> traits_;
     int deepest_ = 0;
     std::size_t built_ = 0;
+    /// Bytes read that a number's shortest form would not have taken.
+    std::size_t padding_ = 0;
 };
 
 }

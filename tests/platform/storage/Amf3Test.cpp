@@ -14,7 +14,7 @@ QByteArray manyTinyMembers(qsizetype count) {
 
 /// An array of nulls: a byte an item.
 QByteArray manyNulls(int count) {
-    return '\x09' + encode(2 * count + 1).sliced(1) + '\x01' + QByteArray(count, '\x01');
+    return '\x09' + encode(2 * count + 1)->sliced(1) + '\x01' + QByteArray(count, '\x01');
 }
 
 TEST(Amf3, WritesAndReadsTheBytesOfThePublishedFormat) {
@@ -40,10 +40,10 @@ TEST(Amf3, WritesAndReadsTheBytesOfThePublishedFormat) {
     for (const auto& [value, hex] : cases) {
         SCOPED_TRACE(hex.constData());
         const QByteArray bytes = QByteArray::fromHex(hex);
-        EXPECT_EQ(encode(value).toHex().toStdString(), bytes.toHex().toStdString());
+        EXPECT_EQ(encode(value)->toHex().toStdString(), bytes.toHex().toStdString());
         const Result<Value> read = decode(bytes);
         ASSERT_TRUE(read);
-        EXPECT_EQ(encode(*read), bytes);
+        EXPECT_EQ(*encode(*read), bytes);
         EXPECT_EQ(read->toInt(), value.toInt());
         for (qsizetype length = 0; length < bytes.size(); ++length)
             EXPECT_FALSE(decode(bytes.first(length)));
@@ -53,7 +53,7 @@ TEST(Amf3, WritesAndReadsTheBytesOfThePublishedFormat) {
 TEST(Amf3, RefusesDataThatLies) {
     QByteArray chain = "09 81 49 01  09 01 01";
     for (int link = 1; link < 100; ++link)
-        chain += " 09 03 01 09" + QByteArray::fromHex(encode(link * 2).toHex().mid(2)).toHex();
+        chain += " 09 03 01 09" + QByteArray::fromHex(encode(link * 2)->toHex().mid(2)).toHex();
     const std::vector<std::pair<const char*, QByteArray>> cases{
         {"a huge byte array", "0c ff ff ff ff 00"},
         {"a huge array", "09 ff ff ff ff 01 01"},
@@ -80,7 +80,7 @@ TEST(Amf3, WhatIsBuiltStaysWithinAFewTimesWhatIsRead) {
     ASSERT_TRUE(peak.bytes());
     EXPECT_LT(*peak.bytes(), 1 << 20);
 
-    const QByteArray large = encode(Record{"T", {{"a", QByteArray(32 << 20, 'x')}}});
+    const QByteArray large = *encode(Record{"T", {{"a", QByteArray(32 << 20, 'x')}}});
     const test::HeapPeak largePeak;
     EXPECT_TRUE(decode(large));
     EXPECT_LT(*largePeak.bytes(), (32 << 20) + (1 << 20));

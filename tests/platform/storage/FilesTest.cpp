@@ -97,7 +97,7 @@ TEST_F(FilesTest, AStoreComesBackAndADamagedOneIsEmpty) {
     const QByteArray sound = *readFile(path);
     for (const QByteArray& damaged :
          {sound.chopped(1),
-          amf3::encode(amf3::Record{{}, {{"count", 3}, {"more", QByteArray(2 << 20, 'x')}}}),
+          *amf3::encode(amf3::Record{{}, {{"count", 3}, {"more", QByteArray(2 << 20, 'x')}}}),
           sound.chopped(1) + QByteArray::fromHex("00 01").repeated(100'000) + '\x01'}) {
         ASSERT_TRUE(replaceFile(path, damaged));
         EXPECT_TRUE(KeyValueStore(path).value("count").isNull());
