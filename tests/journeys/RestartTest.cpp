@@ -93,6 +93,35 @@ TEST_F(Restart, WhatCannotBeReadOfTheStoreTakesItsDefault) {
     EXPECT_EQ(model().settings().numUndo, 0);
 }
 
+// Stores made by hand, which the app reads and writes back at every start: the settings in them must last.
+TEST_F(Restart, AStoreThatWasReadOnceIsReadAtEveryStart) {
+    // A map of the settings, with one counter, and some other value; the texts so far are the two keys and
+    // the counter's name, and the objects the map and the settings.
+    const auto storeWith = [](const QByteArray& other) {
+        return QByteArray::fromHex("0a 0b 01  11") + "settings" + QByteArray::fromHex("0a 01  0f") + "numUndo" +
+               QByteArray::fromHex("04 07 01  0b") + "extra" + other + '\x01';
+    };
+    const QByteArray shared = QByteArray::fromHex("09 91 1b 01  0c 8f 51") + QByteArray(1000, 'x') +
+                              QByteArray::fromHex("0c 06").repeated(1100);
+    const QByteArray namedMembers =
+        QByteArray::fromHex("0a 0b 03 54  03 61 01") + QByteArray::fromHex("08 01").repeated(399) + '\x01';
+    const QByteArray emptyArray = QByteArray::fromHex("0c 01");
+    const qsizetype fill = (1 << 20) - storeWith(emptyArray).size() - 2;
+    const QByteArray atTheLimit = "\x0c" + amf3::encode(QByteArray(fill, 'x'))->sliced(1, 3) + QByteArray(fill, 'x');
+
+    start("small-phone");
+    for (const QByteArray& other : {shared, namedMembers, atTheLimit}) {
+        SCOPED_TRACE(other.first(8).toHex().toStdString());
+        ASSERT_TRUE(replaceFile(storePath(), storeWith(other)));
+        ASSERT_EQ(readFile(storePath())->size() == (1 << 20), other == atTheLimit);
+        for (int start = 0; start < 2; ++start) {
+            restart();
+            EXPECT_EQ(model().settings().numUndo, 7);
+            EXPECT_LE(readFile(storePath())->size(), 1 << 20);
+        }
+    }
+}
+
 TEST_F(Restart, BringsBackEveryPixelAtEveryOpacity) {
     const auto ramp = Bitmap::create({256, 256});
     for (int alpha = 0; alpha < 256; ++alpha) {

@@ -10,10 +10,7 @@ namespace {
 constexpr int MAX_DEPTH = 64;
 /// What the values built may take, in bytes for each byte of the data read so far, and besides. A value
 /// takes tens of bytes however few it is stored in, so data of many tiny ones would take tens of times its
-/// length: the app's settings take 23 bytes a byte, its picture 1, and a run of nulls 67. The bytes counted
-/// are those that the writer would give the same values, so that whatever is read is read again once it has
-/// been written: a number counts the bytes of its shortest form, and a class's members cost less when their
-/// names come once with the class than when each record names them.
+/// length: the app's settings take 23 bytes a byte, its picture 1, and a run of nulls 67.
 constexpr std::size_t MAX_BUILT_PER_BYTE_READ = 32;
 constexpr std::size_t BUILT_ALLOWANCE = std::size_t{64} << 10;
 /// What the heap adds to an allocation, and what a shared value's counts take.
@@ -25,7 +22,7 @@ struct Malformed {
     const char* reason;
 };
 
-/// Nothing is reserved on the data's word, and every allocation is counted before it is made, so the memory
+/// Nothing is reserved on the data's word alone, and every allocation is counted before it is made, so the memory
 /// taken never outgrows the data read by more than a small factor. A file of many tiny values is refused
 /// while it is read, not once it has filled the memory.
 class Reader {
@@ -74,7 +71,7 @@ private:
     /// Counts every allocation ever made, freed or not, as the heap sees them.
     void spend(std::size_t bytes) {
         built_ += bytes + ALLOCATION_OVERHEAD;
-        const auto read = static_cast<std::size_t>(all_.size() - rest_.size()) - padding_;
+        const auto read = static_cast<std::size_t>(all_.size() - rest_.size());
         if (built_ > MAX_BUILT_PER_BYTE_READ * read + BUILT_ALLOWANCE)
             throw Malformed{"far more values than its length holds"};
     }
@@ -96,20 +93,13 @@ private:
 
     std::uint32_t readU29() {
         std::uint32_t number = 0;
-        for (std::size_t length = 1; length <= 3; ++length) {
+        for (int index = 0; index < 3; ++index) {
             const std::uint8_t byte = readByte();
             number = number << 7 | (byte & 0x7FU);
             if (byte < 0x80)
-                return countPadding(number, length);
+                return number;
         }
-        return countPadding(number << 8 | readByte(), 4);
-    }
-
-    // Leading bytes that add nothing to a number are not counted as data read.
-    std::uint32_t countPadding(std::uint32_t number, std::size_t length) {
-        const std::size_t shortest = 1 + (number >= 1U << 7) + (number >= 1U << 14) + (number >= 1U << 21);
-        padding_ += length - shortest;
-        return number;
+        return number << 8 | readByte();
     }
 
     QString readString() {
@@ -238,15 +228,39 @@ private:
     std::vector<Traits> traits_;
     int deepest_ = 0;
     std::size_t built_ = 0;
-    /// Bytes read that a number's shortest form would not have taken.
-    std::size_t padding_ = 0;
 };
+
+/// Whether the pieces hold these bytes and no others, compared where they lie.
+bool hold(const QByteArrayList& pieces, QByteArrayView bytes) {
+    for (const QByteArray& piece : pieces) {
+        if (!bytes.startsWith(piece))
+            return false;
+        bytes = bytes.sliced(piece.size());
+    }
+    return bytes.isEmpty();
+}
 
 }
 
+// What is read is written back, by the store at every start. The writer's form of the same values may be
+// shorter (a number in its shortest bytes, a text given again as a reference), or name a class's members once
+// rather than in every record, and so cost the reader more for each byte. Data in another form than the
+// writer's is read only if the reader would accept it in the writer's form too, so that what is accepted once
+// is accepted at every start after.
 Result<Value> decode(QByteArrayView bytes) {
     try {
-        return Reader(bytes).readAll();
+        Value value = Reader(bytes).readAll();
+        const Result<QByteArrayList> written = encodeInPieces(value);
+        if (!written)
+            throw Malformed{"values that could not be written back"};
+        if (!hold(*written, bytes)) {
+            try {
+                std::ignore = Reader(written->join()).readAll();
+            } catch (const Malformed&) {
+                throw Malformed{"values that would be refused once written back"};
+            }
+        }
+        return value;
     } catch (const Malformed& fault) {
         return Error{QString("Malformed AMF3: ") + fault.reason};
     } catch (const std::bad_alloc&) {

@@ -104,5 +104,21 @@ TEST_F(FilesTest, AStoreComesBackAndADamagedOneIsEmpty) {
     }
 }
 
+TEST_F(FilesTest, AStoreIsNotReplacedByOneThatCouldNotBeReadAgain) {
+    KeyValueStore store(path);
+    store.setValue("count", 3);
+    ASSERT_TRUE(store.flush());
+    const QByteArray sound = *readFile(path);
+
+    store.setValue("more", QByteArray(1 << 20, 'x'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(*readFile(path), sound);
+    EXPECT_EQ(store.value("more").as<QByteArray>()->size(), 1 << 20);
+
+    store.setValue("more", {});
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(path).value("count").toInt(), 3);
+}
+
 }
 }
