@@ -24,7 +24,7 @@ QString fileHolding(const QByteArray& bytes) {
 }
 
 /// A value written takes no more than a few times the bytes it was read from: none is written twice that was
-/// read once, however often the data referred to it. Besides, the app's own record of settings takes some 200.
+/// read once, however often the data referred to it. The app's own record of settings takes 200 besides.
 constexpr qsizetype WRITTEN_PER_BYTE_READ = 4;
 constexpr qsizetype WRITTEN_BESIDES = 512;
 

@@ -98,8 +98,8 @@ TEST_F(Restart, AStoreThatWasReadOnceIsReadAtEveryStart) {
     // A map of the settings, with one counter, and some other value; the texts so far are the two keys and
     // the counter's name, and the objects the map and the settings.
     const auto storeWith = [](const QByteArray& other) {
-        return QByteArray::fromHex("0a 0b 01  11") + "settings" + QByteArray::fromHex("0a 01  0f") + "numUndo" +
-               QByteArray::fromHex("04 07 01  0b") + "extra" + other + '\x01';
+        return QByteArray::fromHex("0a 0b 01  11") + "settings" + QByteArray::fromHex("0a 01  0f") +
+               "numUndo" + QByteArray::fromHex("04 07 01  0b") + "extra" + other + '\x01';
     };
     const QByteArray shared = QByteArray::fromHex("09 91 1b 01  0c 8f 51") + QByteArray(1000, 'x') +
                               QByteArray::fromHex("0c 06").repeated(1100);
@@ -107,7 +107,8 @@ TEST_F(Restart, AStoreThatWasReadOnceIsReadAtEveryStart) {
         QByteArray::fromHex("0a 0b 03 54  03 61 01") + QByteArray::fromHex("08 01").repeated(399) + '\x01';
     const QByteArray emptyArray = QByteArray::fromHex("0c 01");
     const qsizetype fill = (1 << 20) - storeWith(emptyArray).size() - 2;
-    const QByteArray atTheLimit = "\x0c" + amf3::encode(QByteArray(fill, 'x'))->sliced(1, 3) + QByteArray(fill, 'x');
+    const QByteArray atTheLimit =
+        "\x0c" + amf3::encode(QByteArray(fill, 'x'))->sliced(1, 3) + QByteArray(fill, 'x');
 
     start("small-phone");
     for (const QByteArray& other : {shared, namedMembers, atTheLimit}) {
@@ -199,10 +200,10 @@ TEST_F(Restart, ADamagedScratchFileGivesAStartWithoutAPicture) {
           scratchRecord("scratch", 1 << 27, 1 << 27, 0), scratchRecord("scratch", 2049, 1, 2049 * 4),
           scratchRecord("scratch", 1, 2049, 2049 * 4), scratchRecordWithTinyMembers(2, 4 << 20),
           *amf3::encode(amf3::Record{"scratch",
-                                    {{"width", 2},
-                                     {"height", 2},
-                                     {"bytes", QByteArray(16, 'x')},
-                                     {"more", QByteArray(17 << 20, 'x')}}}),
+                                     {{"width", 2},
+                                      {"height", 2},
+                                      {"bytes", QByteArray(16, 'x')},
+                                      {"more", QByteArray(17 << 20, 'x')}}}),
           extended, sound}) {
         ASSERT_TRUE(replaceFile(scratchPath(), content));
         restart();

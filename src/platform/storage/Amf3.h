@@ -33,7 +33,8 @@ public:
     /// The content when it is a `T`, else null.
     template <class T>
     [[nodiscard]] const T* as() const {
-        if constexpr (std::is_same_v<T, QByteArray> || std::is_same_v<T, Array> || std::is_same_v<T, Record>) {
+        if constexpr (std::is_same_v<T, QByteArray> || std::is_same_v<T, Array> ||
+                      std::is_same_v<T, Record>) {
             const auto* shared = std::get_if<Ref<const T>>(&content_);
             return shared ? shared->get() : nullptr;
         } else {
@@ -76,7 +77,8 @@ Result<QByteArray> encode(const Value& value);
 Result<QByteArrayList> encodeInPieces(const Value& value);
 
 /// Reads one value that takes up all of `bytes`. Data that is cut short, nested too deeply, circular, of a
-/// kind that `Value` cannot hold or lying about a length or a reference is an error.
+/// kind that `Value` cannot hold or lying about a length or a reference is an error. So is data of far more
+/// values than its length could hold, in the form read or in the form that `encode` gives the same values.
 Result<Value> decode(QByteArrayView bytes);
 
 }

@@ -22,9 +22,9 @@ struct Malformed {
     const char* reason;
 };
 
-/// Nothing is reserved on the data's word alone, and every allocation is counted before it is made, so the memory
-/// taken never outgrows the data read by more than a small factor. A file of many tiny values is refused
-/// while it is read, not once it has filled the memory.
+/// Nothing is reserved on the data's word alone, and every allocation is counted before it is made, so the
+/// memory taken never outgrows the data read by more than a small factor. A file of many tiny values is
+/// refused while it is read, not once it has filled the memory.
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : all_(bytes), rest_(bytes) {}
