@@ -23,14 +23,14 @@ protected:
     QString storePath() { return device().folders().applicationStorage + "/data.amf"; }
 
     static QByteArray scratchRecord(const char* alias, amf3::Value width, int height, int numBytes) {
-        return amf3::encode(amf3::Record{
+        return *amf3::encode(amf3::Record{
             alias, {{"width", std::move(width)}, {"height", height}, {"bytes", QByteArray(numBytes, 'x')}}});
     }
 
     /// A sound record of a picture of that size, but open to further members, with this many of two bytes
     /// each: the name read first and no value.
     static QByteArray scratchRecordWithTinyMembers(int side, int count) {
-        QByteArray record = amf3::encode(amf3::Record{
+        QByteArray record = *amf3::encode(amf3::Record{
             {}, {{"width", side}, {"height", side}, {"bytes", QByteArray(4 * side * side, 'x')}}});
         record.chop(1);
         record.replace(2, 1, "\x0Fscratch");
@@ -91,6 +91,36 @@ TEST_F(Restart, WhatCannotBeReadOfTheStoreTakesItsDefault) {
     restart();
     EXPECT_TRUE(model().isFirstInstall());
     EXPECT_EQ(model().settings().numUndo, 0);
+}
+
+// Stores made by hand, which the app reads and writes back at every start: the settings in them must last.
+TEST_F(Restart, AStoreThatWasReadOnceIsReadAtEveryStart) {
+    // A map of the settings, with one counter, and some other value; the texts so far are the two keys and
+    // the counter's name, and the objects the map and the settings.
+    const auto storeWith = [](const QByteArray& other) {
+        return QByteArray::fromHex("0a 0b 01  11") + "settings" + QByteArray::fromHex("0a 01  0f") +
+               "numUndo" + QByteArray::fromHex("04 07 01  0b") + "extra" + other + '\x01';
+    };
+    const QByteArray shared = QByteArray::fromHex("09 91 1b 01  0c 8f 51") + QByteArray(1000, 'x') +
+                              QByteArray::fromHex("0c 06").repeated(1100);
+    const QByteArray namedMembers =
+        QByteArray::fromHex("0a 0b 03 54  03 61 01") + QByteArray::fromHex("08 01").repeated(399) + '\x01';
+    const QByteArray emptyArray = QByteArray::fromHex("0c 01");
+    const qsizetype fill = (1 << 20) - storeWith(emptyArray).size() - 2;
+    const QByteArray atTheLimit =
+        "\x0c" + amf3::encode(QByteArray(fill, 'x'))->sliced(1, 3) + QByteArray(fill, 'x');
+
+    start("small-phone");
+    for (const QByteArray& other : {shared, namedMembers, atTheLimit}) {
+        SCOPED_TRACE(other.first(8).toHex().toStdString());
+        ASSERT_TRUE(replaceFile(storePath(), storeWith(other)));
+        ASSERT_EQ(readFile(storePath())->size() == (1 << 20), other == atTheLimit);
+        for (int start = 0; start < 2; ++start) {
+            restart();
+            EXPECT_EQ(model().settings().numUndo, 7);
+            EXPECT_LE(readFile(storePath())->size(), 1 << 20);
+        }
+    }
 }
 
 TEST_F(Restart, BringsBackEveryPixelAtEveryOpacity) {
@@ -164,16 +194,16 @@ TEST_F(Restart, ADamagedScratchFileGivesAStartWithoutAPicture) {
     const QByteArray extended = scratchRecordWithTinyMembers(2, 10);
     start("small-phone");
     for (const QByteArray& content :
-         {QByteArray(), sound.chopped(1), amf3::encode(7), scratchRecord("other", 2, 2, 16),
+         {QByteArray(), sound.chopped(1), *amf3::encode(7), scratchRecord("other", 2, 2, 16),
           scratchRecord("scratch", 2, 2, 12), scratchRecord("scratch", 2, 2, 20),
           scratchRecord("scratch", -2, -2, 16), scratchRecord("scratch", u"2"_s, 2, 16),
           scratchRecord("scratch", 1 << 27, 1 << 27, 0), scratchRecord("scratch", 2049, 1, 2049 * 4),
           scratchRecord("scratch", 1, 2049, 2049 * 4), scratchRecordWithTinyMembers(2, 4 << 20),
-          amf3::encode(amf3::Record{"scratch",
-                                    {{"width", 2},
-                                     {"height", 2},
-                                     {"bytes", QByteArray(16, 'x')},
-                                     {"more", QByteArray(17 << 20, 'x')}}}),
+          *amf3::encode(amf3::Record{"scratch",
+                                     {{"width", 2},
+                                      {"height", 2},
+                                      {"bytes", QByteArray(16, 'x')},
+                                      {"more", QByteArray(17 << 20, 'x')}}}),
           extended, sound}) {
         ASSERT_TRUE(replaceFile(scratchPath(), content));
         restart();

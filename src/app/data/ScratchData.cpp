@@ -27,7 +27,10 @@ Result<> write(const QString& path, const Bitmap& picture) {
                                                  static_cast<qsizetype>(pixels.size_bytes()));
     const amf3::Record record{ALIAS,
                               {{"width", picture.width()}, {"height", picture.height()}, {"bytes", standIn}}};
-    const QByteArrayList pieces = amf3::encodeInPieces(record);
+    const Result<QByteArrayList> encoded = amf3::encodeInPieces(record);
+    if (!encoded)
+        return encoded.error();
+    const QByteArrayList& pieces = *encoded;
 
     std::vector<char> converted(std::min(pixels.size_bytes(), BYTES_PER_PIECE));
     std::size_t numConverted = pixels.size();

@@ -5,6 +5,8 @@
 
 namespace brimlux::inline platform::amf3 {
 
+Value::Value(QByteArray value) : content_(std::make_shared<const QByteArray>(std::move(value))) {}
+
 Value::Value(Array value) : content_(std::make_shared<const Array>(std::move(value))) {}
 
 Value::Value(Record value) : content_(std::make_shared<const Record>(std::move(value))) {}

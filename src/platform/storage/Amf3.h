@@ -13,8 +13,8 @@ namespace brimlux::inline platform::amf3 {
 struct Record;
 struct Array;
 
-/// One value. Arrays and records are immutable and shared, so a value is cheap to copy however often the
-/// data referred to one part.
+/// One value. Byte arrays, arrays and records are immutable and shared, so a value is cheap to copy however
+/// often the data referred to one part, and a copy is the same object to the writer, which writes it once.
 class Value {
 public:
     /// Null.
@@ -23,7 +23,7 @@ public:
     Value(int value) : content_(value) {}
     Value(double value) : content_(value) {}
     Value(QString value) : content_(std::move(value)) {}
-    Value(QByteArray value) : content_(std::move(value)) {}
+    Value(QByteArray value);
     Value(Array value);
     Value(Record value);
     Value(const char*) = delete;
@@ -33,7 +33,8 @@ public:
     /// The content when it is a `T`, else null.
     template <class T>
     [[nodiscard]] const T* as() const {
-        if constexpr (std::is_same_v<T, Array> || std::is_same_v<T, Record>) {
+        if constexpr (std::is_same_v<T, QByteArray> || std::is_same_v<T, Array> ||
+                      std::is_same_v<T, Record>) {
             const auto* shared = std::get_if<Ref<const T>>(&content_);
             return shared ? shared->get() : nullptr;
         } else {
@@ -45,7 +46,8 @@ public:
     [[nodiscard]] std::optional<int> toInt() const;
 
 private:
-    std::variant<std::monostate, bool, int, double, QString, QByteArray, Ref<const Array>, Ref<const Record>>
+    std::variant<std::monostate, bool, int, double, QString, Ref<const QByteArray>, Ref<const Array>,
+                 Ref<const Record>>
         content_;
 };
 
@@ -68,13 +70,15 @@ struct Record {
     void set(const QString& name, Value value);
 };
 
-/// Texts and byte arrays must be shorter than 256 MiB.
-[[nodiscard]] QByteArray encode(const Value& value);
+/// A text or byte array of 256 MiB or more, more than 2^28 objects, texts or classes, or too little memory
+/// is an error.
+Result<QByteArray> encode(const Value& value);
 /// The same bytes in pieces that share the value's byte arrays, which saves copying a large one.
-[[nodiscard]] QByteArrayList encodeInPieces(const Value& value);
+Result<QByteArrayList> encodeInPieces(const Value& value);
 
 /// Reads one value that takes up all of `bytes`. Data that is cut short, nested too deeply, circular, of a
-/// kind that `Value` cannot hold or lying about a length or a reference is an error.
+/// kind that `Value` cannot hold or lying about a length or a reference is an error. So is data of far more
+/// values than its length could hold, in the form read or in the form that `encode` gives the same values.
 Result<Value> decode(QByteArrayView bytes);
 
 }

@@ -22,9 +22,9 @@ struct Malformed {
     const char* reason;
 };
 
-/// Nothing is reserved on the data's word, and every allocation is counted before it is made, so the memory
-/// taken never outgrows the data read by more than a small factor. A file of many tiny values is refused
-/// while it is read, not once it has filled the memory.
+/// Nothing is reserved on the data's word alone, and every allocation is counted before it is made, so the
+/// memory taken never outgrows the data read by more than a small factor. A file of many tiny values is
+/// refused while it is read, not once it has filled the memory.
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : all_(bytes), rest_(bytes) {}
@@ -54,6 +54,12 @@ private:
         if (index >= table.size())
             throw Malformed{"a reference to nothing"};
         return table[index];
+    }
+
+    /// Where a length counts things of a byte or more each, which the data must still hold.
+    void expectAtLeast(std::uint32_t count) const {
+        if (count > static_cast<std::size_t>(rest_.size()))
+            throw Malformed{"cut short"};
     }
 
     QByteArrayView take(qsizetype count) {
@@ -149,6 +155,7 @@ private:
         if (marker == Marker::ByteArray) {
             const QByteArrayView bytes = take(header >> 1);
             spend(static_cast<std::size_t>(bytes.size()));
+            spend(sizeof(QByteArray) + SHARED_OVERHEAD);
             value = bytes.toByteArray();
         } else {
             spend(std::max(sizeof(Array), sizeof(Record)) + SHARED_OVERHEAD);
@@ -184,18 +191,23 @@ private:
         if (header & EXTERNALIZABLE)
             throw Malformed{"a record in a format of its own"};
         Traits traits{readString(), {}, (header & DYNAMIC) != 0};
-        while (traits.sealedNames.size() < header >> 4) {
-            QString name = readString();
-            if (traits.sealedNames.size() == traits.sealedNames.capacity())
-                spend(sizeof(QString) * std::max<std::size_t>(2 * traits.sealedNames.size(), 1));
-            traits.sealedNames.append(std::move(name));
-        }
+        const std::uint32_t numSealed = header >> 4;
+        expectAtLeast(numSealed);
+        spend(sizeof(QString) * numSealed);
+        traits.sealedNames.reserve(numSealed);
+        while (traits.sealedNames.size() < numSealed)
+            traits.sealedNames.append(readString());
         return add(traits_, std::move(traits));
     }
 
     Record readRecord(std::uint32_t header, int depth) {
         const Traits traits = readTraits(header);
         Record record{traits.alias};
+        // Each sealed member's value takes a byte at least.
+        const auto numSealed = static_cast<std::uint32_t>(traits.sealedNames.size());
+        expectAtLeast(numSealed);
+        spend(sizeof(Member) * numSealed);
+        record.members.reserve(numSealed);
         const auto addMember = [&](const QString& name) {
             spendToAdd(record.members);
             record.members.push_back({name, readValue(depth)});
@@ -218,11 +230,37 @@ private:
     std::size_t built_ = 0;
 };
 
+/// Whether the pieces hold these bytes and no others, compared where they lie.
+bool hold(const QByteArrayList& pieces, QByteArrayView bytes) {
+    for (const QByteArray& piece : pieces) {
+        if (!bytes.startsWith(piece))
+            return false;
+        bytes = bytes.sliced(piece.size());
+    }
+    return bytes.isEmpty();
 }
 
+}
+
+// What is read is written back, by the store at every start. The writer's form of the same values may be
+// shorter (a number in its shortest bytes, a text given again as a reference), or name a class's members once
+// rather than in every record, and so cost the reader more for each byte. Data in another form than the
+// writer's is read only if the reader would accept it in the writer's form too, so that what is accepted once
+// is accepted at every start after.
 Result<Value> decode(QByteArrayView bytes) {
     try {
-        return Reader(bytes).readAll();
+        Value value = Reader(bytes).readAll();
+        const Result<QByteArrayList> written = encodeInPieces(value);
+        if (!written)
+            throw Malformed{"values that could not be written back"};
+        if (!hold(*written, bytes)) {
+            try {
+                std::ignore = Reader(written->join()).readAll();
+            } catch (const Malformed&) {
+                throw Malformed{"values that would be refused once written back"};
+            }
+        }
+        return value;
     } catch (const Malformed& fault) {
         return Error{QString("Malformed AMF3: ") + fault.reason};
     } catch (const std::bad_alloc&) {

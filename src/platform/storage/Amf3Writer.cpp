@@ -9,6 +9,14 @@
 namespace brimlux::inline platform::amf3 {
 namespace {
 
+/// The largest number that the format's variable-length numbers hold: 29 bits.
+constexpr std::size_t U29_LIMIT = std::size_t{1} << 29;
+
+/// Unwinds the writer; `encodeInPieces` turns it into an error value.
+struct Unwritable {
+    const char* reason;
+};
+
 class Writer {
 public:
     [[nodiscard]] QByteArrayList finish() { return pieces_ << bytes_; }
@@ -42,6 +50,8 @@ private:
 
     // One to three bytes of seven bits each, or three of them and a fourth of eight.
     void writeU29(std::size_t number) {
+        if (number >= U29_LIMIT)
+            throw Unwritable{"a length or a count beyond what the format holds"};
         const int lastBits = number >> 21 ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
             if (lastBits == 8 || number >> shift)
@@ -127,14 +137,27 @@ private:
 
 }
 
-QByteArray encode(const Value& value) {
-    return encodeInPieces(value).join();
+Result<QByteArray> encode(const Value& value) {
+    Result<QByteArrayList> pieces = encodeInPieces(value);
+    if (!pieces)
+        return pieces.error();
+    try {
+        return pieces->join();
+    } catch (const std::bad_alloc&) {
+        return Error{"Not enough memory for the AMF3 bytes"};
+    }
 }
 
-QByteArrayList encodeInPieces(const Value& value) {
-    Writer writer;
-    writer.write(value);
-    return writer.finish();
+Result<QByteArrayList> encodeInPieces(const Value& value) {
+    try {
+        Writer writer;
+        writer.write(value);
+        return writer.finish();
+    } catch (const Unwritable& fault) {
+        return Error{QString("Cannot write AMF3: ") + fault.reason};
+    } catch (const std::bad_alloc&) {
+        return Error{"Not enough memory for the AMF3 bytes"};
+    }
 }
 
 }

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] amf3::Value value(const QString& key) const { return entries_[key]; }
     void setValue(const QString& key, amf3::Value value) { entries_.set(key, std::move(value)); }
 
-    /// Writes the store out. A failure leaves the old file and the values in memory as they are.
+    /// Writes the store out, unless what it would write could not be read again: then, as on any failure, the
+    /// old file and the values in memory stay as they are.
     Result<> flush() const;
 
 private:

@@ -24,7 +24,7 @@ TEST(ScratchData, ALargePictureIsStoredAsOneRecordOfItsWholeBytes) {
     ASSERT_TRUE(ScratchData::write(path, *picture));
     const amf3::Record expected{
         "scratch", {{"width", size.width()}, {"height", size.height()}, {"bytes", toArgbBytes(*picture)}}};
-    EXPECT_EQ(*readFile(path), amf3::encode(expected));
+    EXPECT_EQ(*readFile(path), *amf3::encode(expected));
     const auto back = ScratchData::read(path, size.width());
     ASSERT_TRUE(back);
     EXPECT_TRUE(std::ranges::equal((*back)->pixels(), picture->pixels()));

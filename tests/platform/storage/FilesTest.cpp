@@ -97,11 +97,27 @@ TEST_F(FilesTest, AStoreComesBackAndADamagedOneIsEmpty) {
     const QByteArray sound = *readFile(path);
     for (const QByteArray& damaged :
          {sound.chopped(1),
-          amf3::encode(amf3::Record{{}, {{"count", 3}, {"more", QByteArray(2 << 20, 'x')}}}),
+          *amf3::encode(amf3::Record{{}, {{"count", 3}, {"more", QByteArray(2 << 20, 'x')}}}),
           sound.chopped(1) + QByteArray::fromHex("00 01").repeated(100'000) + '\x01'}) {
         ASSERT_TRUE(replaceFile(path, damaged));
         EXPECT_TRUE(KeyValueStore(path).value("count").isNull());
     }
+}
+
+TEST_F(FilesTest, AStoreIsNotReplacedByOneThatCouldNotBeReadAgain) {
+    KeyValueStore store(path);
+    store.setValue("count", 3);
+    ASSERT_TRUE(store.flush());
+    const QByteArray sound = *readFile(path);
+
+    store.setValue("more", QByteArray(1 << 20, 'x'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(*readFile(path), sound);
+    EXPECT_EQ(store.value("more").as<QByteArray>()->size(), 1 << 20);
+
+    store.setValue("more", {});
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(path).value("count").toInt(), 3);
 }
 
 }
