@@ -4,8 +4,16 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace brimlux::inline platform {
+namespace {
+
+/// In real time, not the run's: an exchange whose owner has gone is dropped within this, even while its
+/// server sends nothing that would wake it.
+constexpr std::chrono::milliseconds ORPHAN_SWEEP_INTERVAL{50};
+
+}
 
 /// One request from its start to its answer. The client owns it for that long.
 class HttpExchange final : public Object {
@@ -55,17 +63,33 @@ private:
         QNetworkRequest head(url);
         // In Qt 6.4 the policy that asks before each redirection loses the answer at the second one.
         head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        if (request_.method == HttpRequest::Method::Get) {
-            reply_ = client_.network().get(head);
-        } else {
-            head.setHeader(QNetworkRequest::ContentTypeHeader, request_.contentType);
-            reply_ = client_.network().post(head, request_.body);
-        }
-        reply_->setReadBufferSize(READ_BUFFER_BYTES);
+        // Qt's HTTP/2 grants the server more of its window as data arrives, not as the app reads it, so the
+        // read buffer would not bound an answer: every request speaks HTTP/1.1.
+        head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        reply_ = open(head);
         QObject::connect(reply_, &QNetworkReply::readyRead, &listener_,
                          Callback<>(*this, &HttpExchange::receive));
         QObject::connect(reply_, &QNetworkReply::finished, &listener_,
                          Callback<>(*this, &HttpExchange::finish));
+    }
+
+    /// The one place where a request starts, whatever its method. Qt passes the read buffer's bound to its
+    /// HTTP thread only once a request has started, and starts one that has a body at its next event, by
+    /// which time the bound set here would have been lost. So the bound is set again by an event that comes
+    /// right after that start, before the server can have been asked.
+    QNetworkReply* open(const QNetworkRequest& head) {
+        QNetworkReply* reply = nullptr;
+        if (request_.method == HttpRequest::Method::Get) {
+            reply = client_.network().get(head);
+        } else {
+            QNetworkRequest typed(head);
+            typed.setHeader(QNetworkRequest::ContentTypeHeader, request_.contentType);
+            reply = client_.network().post(typed, request_.body);
+        }
+        reply->setReadBufferSize(READ_BUFFER_BYTES);
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(READ_BUFFER_BYTES); }, Qt::QueuedConnection);
+        return reply;
     }
 
     void dropReply() {
@@ -174,10 +198,24 @@ HttpClient& HttpClient::current() {
 }
 
 HttpCall HttpClient::send(const HttpRequest& request, Completion done) {
-    std::erase_if(exchanges_, [](const auto& each) { return !each->isAwaited(); });
+    dropOrphans();
     const auto exchange = exchanges_.emplace_back(make<HttpExchange>(*this, request, std::move(done)));
     exchange->start();
+    if (!orphanSweep_) {
+        orphanSweep_ = std::make_unique<QTimer>();
+        orphanSweep_->setInterval(ORPHAN_SWEEP_INTERVAL);
+        QObject::connect(orphanSweep_.get(), &QTimer::timeout, [this] { dropOrphans(); });
+    }
+    if (!orphanSweep_->isActive())
+        orphanSweep_->start();
     return HttpCall(exchange);
+}
+
+// Dropping an exchange aborts its transfer.
+void HttpClient::dropOrphans() {
+    std::erase_if(exchanges_, [](const auto& each) { return !each->isAwaited(); });
+    if (exchanges_.empty() && orphanSweep_)
+        orphanSweep_->stop();
 }
 
 bool HttpClient::hasRequestsInFlight() const {
