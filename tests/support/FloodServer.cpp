@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
 #include <linux/tcp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -61,7 +60,8 @@ QByteArray headFor(FloodServer::Answer answer, qint64 numBytes) {
 
 /// Lets a test that processes the app's events until the server has got somewhere see that it has.
 void wakeTheApp() {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 }
@@ -118,7 +118,8 @@ void FloodServer::answer(qint64 numBytes, Answer kind) {
                 isOpen = sendAll(connection, chunkHead.constData(), chunkHead.size()) &&
                          sendAll(connection, buffer.data(), CHUNK_BYTES) && sendAll(connection, "\r\n", 2);
             else
-                isOpen = sendAll(connection, buffer.data(), std::min<qint64>(numBytes - numSent_, CHUNK_BYTES));
+                isOpen =
+                    sendAll(connection, buffer.data(), std::min<qint64>(numBytes - numSent_, CHUNK_BYTES));
         }
         ::close(connection);
     }

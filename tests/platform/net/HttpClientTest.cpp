@@ -323,8 +323,8 @@ TEST_F(HttpClientTest, ASilentAnswerIsHungUpOnAtOnceByItsTimeItsOwnersGoingOrACa
     for (const End end : {End::TimeOut, End::OwnerGone, End::Cancel}) {
         const auto trial = testing::Message() << "end " << static_cast<int>(end);
         FloodServer silent(0, FloodServer::Answer::Silence);
-        HttpRequest request = requestOf(end == End::Cancel ? HttpRequest::Method::Post : HttpRequest::Method::Get,
-                                        silent.url());
+        HttpRequest request = requestOf(
+            end == End::Cancel ? HttpRequest::Method::Post : HttpRequest::Method::Get, silent.url());
         request.timeout = end == End::TimeOut ? std::optional<Duration>(5s) : std::nullopt;
         outcomes.clear();
         HttpCall call = send(request);
