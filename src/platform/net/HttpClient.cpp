@@ -75,8 +75,8 @@ private:
 
     /// The one place where a request starts, whatever its method. Qt passes the read buffer's bound to its
     /// HTTP thread only once a request has started, and starts one that has a body at its next event, by
-    /// which time the bound set here would have been lost. So the bound is set again by an event that comes
-    /// right after that start, before the server can have been asked.
+    /// which time the bound set here would have been lost. So the bound is set again by an event that follows
+    /// that start at once, and reaches the HTTP thread before it can have read any of the answer.
     QNetworkReply* open(const QNetworkRequest& head) {
         QNetworkReply* reply = nullptr;
         if (request_.method == HttpRequest::Method::Get) {
