@@ -54,6 +54,10 @@ QByteArray headFor(FloodServer::Answer answer, qint64 numBytes) {
         return opening + "Transfer-Encoding: chunked\r\n\r\n";
     case Silence:
         return {};
+    case EndlessHead:
+        return opening + "X-Flood: ";
+    case EndlessChunkSize:
+        return opening + "Transfer-Encoding: chunked\r\n\r\n1";
     }
     return {};
 }
@@ -110,6 +114,7 @@ void FloodServer::answer(qint64 numBytes, Answer kind) {
         }
         const QByteArray head = headFor(kind, numBytes);
         const QByteArray chunkHead = QByteArray::number(CHUNK_BYTES, 16) + "\r\n";
+        // Neither a line's end nor a digit, so that an endless line stays one.
         buffer.fill('x');
         bool isOpen = kind != Answer::Silence && sendAll(connection, head.constData(), head.size());
         numSent_ = 0;

@@ -23,6 +23,10 @@ public:
         Chunked,
         /// Nothing: the server waits for the client to hang up.
         Silence,
+        /// A head whose last field never ends.
+        EndlessHead,
+        /// A chunked body whose first chunk's size never ends.
+        EndlessChunkSize,
     };
 
     FloodServer(qint64 numBytes, Answer answer);

@@ -4,7 +4,6 @@
 #include "platform/core/Result.h"
 #include "platform/net/HttpRequest.h"
 
-class QNetworkAccessManager;
 class QTimer;
 
 namespace brimlux::inline platform {
@@ -68,10 +67,8 @@ public:
 private:
     friend class HttpExchange;
 
-    [[nodiscard]] QNetworkAccessManager& network();
     void dropOrphans();
 
-    std::unique_ptr<QNetworkAccessManager> network_;
     std::vector<Ref<HttpExchange>> exchanges_;
     std::unique_ptr<QTimer> orphanSweep_;
 };

@@ -205,10 +205,10 @@ TEST_F(HttpClientTest, AnalyticsReportsOnlyWithATrackingId) {
               "id=site-1&type=event&category=Save&action=tag%3A%20iPad&label=iPad");
 }
 
-/// What Qt's own buffers take of an answer at most, however long it is: 2 to 8 MiB were measured, the most
-/// for a post.
-constexpr qint64 QT_BUFFER_BYTES = qint64{16} << 20;
-/// More than Qt's buffers and the kernel's, which grow to 36 MiB on loopback, take together.
+/// What the client's buffers take of an answer at most, however long it is, with room to spare: its socket
+/// holds 1 MiB, and what it reads goes through in pieces of 64 KiB.
+constexpr qint64 BUFFER_BYTES = qint64{16} << 20;
+/// More than the client's buffers and the kernel's, which grow to 36 MiB on loopback, take together.
 constexpr qint64 FLOOD_BYTES = qint64{256} << 20;
 
 HttpRequest requestOf(HttpRequest::Method method, const QString& url) {
@@ -239,7 +239,7 @@ QByteArray gzipped(qint64 numZeros) {
 }
 
 // The app's thread is held, as it is when it decodes a picture, until the server has sent everything or the
-// client has stopped taking it: only a bound on what Qt reads for it stops the server.
+// client has stopped taking it: only a bound on what the client reads stops the server.
 TEST_F(HttpClientTest, AnAnswerTakesNoMoreThanItsCapHoweverFastTheServerSends) {
     using enum FloodServer::Answer;
     constexpr qint64 CAP = qint64{8} << 20;
@@ -264,8 +264,30 @@ TEST_F(HttpClientTest, AnAnswerTakesNoMoreThanItsCapHoweverFastTheServerSends) {
             // The sanitizer's allocator copies a body as it grows, so the old one is held beside the new a
             // moment.
             ASSERT_TRUE(peak.bytes());
-            EXPECT_LT(*peak.bytes(), (answer == SaysLength ? 0 : 2 * CAP) + QT_BUFFER_BYTES)
+            EXPECT_LT(*peak.bytes(), (answer == SaysLength ? 0 : 2 * CAP) + BUFFER_BYTES)
                 << trial << ": the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AHeadOrChunkLineLongerThanAnyServerNeedsIsRefusedAndHungUpOn) {
+    using enum FloodServer::Answer;
+    warmUp();
+    for (const auto method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        for (const auto answer : {EndlessHead, EndlessChunkSize}) {
+            const auto trial = testing::Message() << "method " << static_cast<int>(method) << ", answer "
+                                                  << static_cast<int>(answer);
+            FloodServer flood(FLOOD_BYTES, answer);
+            const HeapPeak peak;
+            outcomes.clear();
+            send(requestOf(method, flood.url()));
+            awaitAnswers();
+            ASSERT_EQ(outcomes.size(), 1U) << trial;
+            ASSERT_FALSE(outcomes[0]) << trial;
+            EXPECT_THAT(outcomes[0].error().message.toStdString(), HasSubstr("too long")) << trial;
+            EXPECT_LT(flood.awaitEnd(), FLOOD_BYTES) << trial << ": the client took it all";
+            ASSERT_TRUE(peak.bytes());
+            EXPECT_LT(*peak.bytes(), BUFFER_BYTES) << trial << ": the heap grew by " << (*peak.bytes() >> 20);
         }
     }
 }
@@ -283,7 +305,7 @@ TEST_F(HttpClientTest, AnAnswerWhoseBodyIsNotNeededIsReadIntoNothing) {
     EXPECT_TRUE(response->body.isEmpty());
     EXPECT_EQ(plain.awaitEnd(), LENGTH);
     ASSERT_TRUE(peak.bytes());
-    EXPECT_LT(*peak.bytes(), QT_BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+    EXPECT_LT(*peak.bytes(), BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
 
     FloodServer collector(FLOOD_BYTES, FloodServer::Answer::Chunked);
     HttpAnalyticsClient client(collector.url(), "site-1");
@@ -292,7 +314,7 @@ TEST_F(HttpClientTest, AnAnswerWhoseBodyIsNotNeededIsReadIntoNothing) {
     processEventsUntil([&] { return collector.isAsked(); });
     EXPECT_TRUE(collector.awaitStallOrEnd());
     awaitAnswers();
-    EXPECT_LT(*reportPeak.bytes(), QT_BUFFER_BYTES)
+    EXPECT_LT(*reportPeak.bytes(), BUFFER_BYTES)
         << "the heap grew by " << (*reportPeak.bytes() >> 20) << " MiB";
 }
 
@@ -307,7 +329,7 @@ TEST_F(HttpClientTest, ACompressedAnswerCountsWhatItUnpacksTo) {
         const HeapPeak peak;
         EXPECT_FALSE(fetch(bomb));
         ASSERT_TRUE(peak.bytes());
-        EXPECT_LT(*peak.bytes(), 2 * CAP + QT_BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20);
+        EXPECT_LT(*peak.bytes(), 2 * CAP + BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20);
 
         HttpRequest small = requestOf(method, server.url("/small"));
         small.maxResponseBytes = CAP;
