@@ -15,6 +15,8 @@ constexpr int MAX_SIDE = 2048;
 /// lossless WebP of noise, a JPEG at full quality or a GIF of noise take. At the usual 2 bits a pixel of a
 /// photograph's JPEG, that lets a picture of 8 times the view's side through.
 constexpr qint64 REPLY_BYTES_PER_SHOWN_PIXEL = 16;
+/// How many times the view's own time-out its request may take.
+constexpr int LATE_PICTURE_PATIENCE = 2;
 /// Besides the pixels: the headers, a colour profile, and the metadata of a camera with its preview.
 constexpr qint64 REPLY_BYTES_BESIDES = qint64{256} << 10;
 
@@ -63,10 +65,11 @@ void Image::setSource(const QString& url) {
     delay_ = after(loadDelay_, *this, &Image::load);
 }
 
-// The view keeps the time itself, because a picture that comes late is still worth showing.
+// The view keeps the time itself, because a picture that comes late is still worth showing; but not one that
+// takes more than twice that time, after which the request is aborted, even off the stage.
 void Image::load() {
     HttpRequest request = HttpRequest::get(source_);
-    request.timeout.reset();
+    request.timeout = LATE_PICTURE_PATIENCE * timeout_;
     request.maxResponseBytes = replyBytesFor(size_);
     deadline_ = after(timeout_, *this, &Image::onTimedOut);
     request_ = HttpClient::current().send(request, {*this, &Image::onLoaded});

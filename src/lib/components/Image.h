@@ -11,6 +11,8 @@ namespace brimlux::inline lib {
 class Image : public Container {
 public:
     explicit Image(QString source = {}) : source_(std::move(source)) {}
+    /// A load in flight ends with the view, and reads nothing more.
+    ~Image() override { request_.cancel(); }
 
     [[nodiscard]] const QString& source() const { return source_; }
     /// Empties the view and, after the load delay, requests the picture. The URL that is already set starts

@@ -19,7 +19,7 @@ void URLImageLoader::loadImage(const QString& imageSrc) {
         fail();
     });
     HttpRequest request = HttpRequest::get(imageSrc);
-    request.timeout.reset();
+    request.timeout = timeout_;
     request_.cancel();
     request_ = HttpClient::current().send(request, {*this, &URLImageLoader::onLoaded});
     request_.onProgress(*this, [this](HttpProgress arrived) { progress.emit(arrived); });

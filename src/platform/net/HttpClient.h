@@ -4,7 +4,7 @@
 #include "platform/core/Result.h"
 #include "platform/net/HttpRequest.h"
 
-class QNetworkAccessManager;
+class QTimer;
 
 namespace brimlux::inline platform {
 
@@ -56,7 +56,8 @@ public:
 
     [[nodiscard]] static HttpClient& current();
 
-    /// `done` runs once and later, never within this call. A request whose owner has gone is dropped.
+    /// `done` runs once and later, never within this call. A request whose owner has gone is dropped, and its
+    /// transfer aborted.
     HttpCall send(const HttpRequest& request, Completion done);
 
     /// Whether some owner still waits for an answer. Whoever steps the clock runs Qt's events until none
@@ -66,10 +67,10 @@ public:
 private:
     friend class HttpExchange;
 
-    [[nodiscard]] QNetworkAccessManager& network();
+    void dropOrphans();
 
-    std::unique_ptr<QNetworkAccessManager> network_;
     std::vector<Ref<HttpExchange>> exchanges_;
+    std::unique_ptr<QTimer> orphanSweep_;
 };
 
 }

@@ -2,18 +2,13 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpAnalyticsClient.h"
+#include "support/FloodServer.h"
 #include "support/HeapPeak.h"
 #include "support/LoopbackServer.h"
 
 #include <QSslConfiguration>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <span>
-#include <thread>
+#include <zlib.h>
 
 namespace brimlux::test {
 namespace {
@@ -39,85 +34,6 @@ private:
 LoopbackServer::Response redirectionTo(const QString& address) {
     return {.status = 302, .headers = "Location: " + address.toUtf8() + "\r\n"};
 }
-
-/// A server that answers one request with a body as long as it is told, sent from a thread of its own as
-/// fast as the connection takes it, from a buffer that it reuses: the heap holds nothing of it.
-class FloodServer {
-public:
-    FloodServer(qint64 numBytes, bool saysLength) : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        auto* named = reinterpret_cast<sockaddr*>(&address);
-        const bool isListening = ::bind(listener_, named, size) == 0 && ::listen(listener_, 1) == 0 &&
-                                 ::getsockname(listener_, named, &size) == 0;
-        EXPECT_TRUE(isListening);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this, numBytes, saysLength] { answer(numBytes, saysLength); });
-    }
-    FloodServer(const FloodServer&) = delete;
-    FloodServer& operator=(const FloodServer&) = delete;
-    ~FloodServer() {
-        ::shutdown(listener_, SHUT_RDWR);
-        awaitEnd();
-        ::close(listener_);
-    }
-
-    [[nodiscard]] QString url() const { return QString("http://127.0.0.1:%1/").arg(port_); }
-
-    /// Once the answer is over, what of it went out.
-    qint64 awaitEnd() {
-        if (thread_.joinable())
-            thread_.join();
-        return numSent_;
-    }
-
-private:
-    /// Up to the end of its body, so that the answer does not overtake it.
-    static void readRequest(int connection, std::span<char> buffer) {
-        QByteArray request;
-        qsizetype headEnd = -1;
-        qint64 bodyLength = 0;
-        while (headEnd < 0 || request.size() < headEnd + 4 + bodyLength) {
-            const ssize_t count = ::recv(connection, buffer.data(), buffer.size(), 0);
-            if (count <= 0)
-                return;
-            request.append(buffer.data(), count);
-            if (headEnd < 0 && (headEnd = request.indexOf("\r\n\r\n")) >= 0) {
-                const QByteArray head = request.first(headEnd).toLower();
-                const qsizetype field = head.indexOf("content-length:");
-                if (field >= 0)
-                    bodyLength = head.mid(field + 15).split('\r').front().trimmed().toLongLong();
-            }
-        }
-    }
-
-    void answer(qint64 numBytes, bool saysLength) {
-        const int connection = ::accept(listener_, nullptr, nullptr);
-        if (connection < 0)
-            return;
-        std::array<char, 1 << 16> buffer{};
-        readRequest(connection, buffer);
-        const QByteArray head =
-            "HTTP/1.1 200 OK\r\nConnection: close\r\n" +
-            (saysLength ? "Content-Length: " + QByteArray::number(numBytes) + "\r\n" : "") + "\r\n";
-        bool isOpen = ::send(connection, head.constData(), head.size(), MSG_NOSIGNAL) == head.size();
-        buffer.fill('x');
-        while (isOpen && numSent_ < numBytes) {
-            const auto count = static_cast<std::size_t>(std::min<qint64>(numBytes - numSent_, buffer.size()));
-            const ssize_t written = ::send(connection, buffer.data(), count, MSG_NOSIGNAL);
-            isOpen = written > 0;
-            numSent_ += std::max<ssize_t>(written, 0);
-        }
-        ::close(connection);
-    }
-
-    int listener_;
-    int port_ = 0;
-    qint64 numSent_ = 0;
-    std::thread thread_;
-};
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -289,37 +205,97 @@ TEST_F(HttpClientTest, AnalyticsReportsOnlyWithATrackingId) {
               "id=site-1&type=event&category=Save&action=tag%3A%20iPad&label=iPad");
 }
 
-/// What Qt's own buffers take of an answer at most, however long it is: 2 to 8 MiB were measured, the most
-/// for a post.
-constexpr qint64 QT_BUFFER_BYTES = qint64{16} << 20;
+/// What the client's buffers take of an answer at most, however long it is, with room to spare: its socket
+/// holds 1 MiB, and what it reads goes through in pieces of 64 KiB.
+constexpr qint64 BUFFER_BYTES = qint64{16} << 20;
+/// More than the client's buffers and the kernel's, which grow to 36 MiB on loopback, take together.
+constexpr qint64 FLOOD_BYTES = qint64{256} << 20;
 
-// The app's thread is busy for a while, as it is when it decodes a picture, while the server sends on.
+HttpRequest requestOf(HttpRequest::Method method, const QString& url) {
+    return method == HttpRequest::Method::Get ? HttpRequest::get(url) : HttpRequest::post(url, {{"q", "1"}});
+}
+
+QByteArray gzipped(qint64 numZeros) {
+    const QByteArray zeros(qsizetype{1} << 20, '\0');
+    QByteArray packed(qsizetype{1} << 20, '\0');
+    QByteArray compressed;
+    z_stream stream{};
+    constexpr int GZIP_WINDOW_BITS = 15 + 16;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+    for (qint64 left = numZeros; left >= 0; left -= zeros.size()) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = static_cast<uInt>(std::min<qint64>(left, zeros.size()));
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+            stream.avail_out = static_cast<uInt>(packed.size());
+            deflate(&stream, left <= zeros.size() ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(packed.constData(), packed.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (left <= zeros.size())
+            break;
+    }
+    deflateEnd(&stream);
+    return compressed;
+}
+
+// The app's thread is held, as it is when it decodes a picture, until the server has sent everything or the
+// client has stopped taking it: only a bound on what the client reads stops the server.
 TEST_F(HttpClientTest, AnAnswerTakesNoMoreThanItsCapHoweverFastTheServerSends) {
+    using enum FloodServer::Answer;
     constexpr qint64 CAP = qint64{8} << 20;
     warmUp();
-    for (const bool saysLength : {false, true}) {
-        FloodServer flood(qint64{256} << 20, saysLength);
-        HttpRequest request = HttpRequest::get(flood.url());
-        request.maxResponseBytes = CAP;
-        const HeapPeak peak;
-        outcomes.clear();
-        send(request);
-        std::this_thread::sleep_for(500ms);
-        awaitAnswers();
-        ASSERT_EQ(outcomes.size(), 1U);
-        EXPECT_FALSE(outcomes[0]);
-        // The sanitizer's allocator copies a body as it grows, so the old one is held beside the new a
-        // moment.
-        ASSERT_TRUE(peak.bytes());
-        EXPECT_LT(*peak.bytes(), (saysLength ? 0 : 2 * CAP) + QT_BUFFER_BYTES)
-            << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+    for (const auto method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        for (const auto answer : {SaysLength, Unsized, Chunked}) {
+            const auto trial = testing::Message() << "method " << static_cast<int>(method) << ", answer "
+                                                  << static_cast<int>(answer);
+            FloodServer flood(FLOOD_BYTES, answer);
+            HttpRequest request = requestOf(method, flood.url());
+            request.maxResponseBytes = CAP;
+            const HeapPeak peak;
+            outcomes.clear();
+            send(request);
+            processEventsUntil([&] { return flood.isAsked(); });
+            // A client that is told the length may refuse the answer before it has read much.
+            const bool hasStopped = flood.awaitStallOrEnd() || flood.numSent() < CAP;
+            EXPECT_TRUE(hasStopped) << trial << ": the client took all " << flood.numSent();
+            awaitAnswers();
+            ASSERT_EQ(outcomes.size(), 1U) << trial;
+            EXPECT_FALSE(outcomes[0]) << trial;
+            // The sanitizer's allocator copies a body as it grows, so the old one is held beside the new a
+            // moment.
+            ASSERT_TRUE(peak.bytes());
+            EXPECT_LT(*peak.bytes(), (answer == SaysLength ? 0 : 2 * CAP) + BUFFER_BYTES)
+                << trial << ": the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AHeadOrChunkLineLongerThanAnyServerNeedsIsRefusedAndHungUpOn) {
+    using enum FloodServer::Answer;
+    warmUp();
+    for (const auto method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        for (const auto answer : {EndlessHead, EndlessChunkSize}) {
+            const auto trial = testing::Message() << "method " << static_cast<int>(method) << ", answer "
+                                                  << static_cast<int>(answer);
+            FloodServer flood(FLOOD_BYTES, answer);
+            const HeapPeak peak;
+            outcomes.clear();
+            send(requestOf(method, flood.url()));
+            awaitAnswers();
+            ASSERT_EQ(outcomes.size(), 1U) << trial;
+            ASSERT_FALSE(outcomes[0]) << trial;
+            EXPECT_THAT(outcomes[0].error().message.toStdString(), HasSubstr("too long")) << trial;
+            EXPECT_LT(flood.awaitEnd(), FLOOD_BYTES) << trial << ": the client took it all";
+            ASSERT_TRUE(peak.bytes());
+            EXPECT_LT(*peak.bytes(), BUFFER_BYTES) << trial << ": the heap grew by " << (*peak.bytes() >> 20);
+        }
     }
 }
 
 TEST_F(HttpClientTest, AnAnswerWhoseBodyIsNotNeededIsReadIntoNothing) {
     constexpr qint64 LENGTH = qint64{48} << 20;
     warmUp();
-    FloodServer plain(LENGTH, true);
+    FloodServer plain(LENGTH, FloodServer::Answer::SaysLength);
     HttpRequest request = HttpRequest::get(plain.url());
     request.keepsBody = false;
     const HeapPeak peak;
@@ -329,17 +305,84 @@ TEST_F(HttpClientTest, AnAnswerWhoseBodyIsNotNeededIsReadIntoNothing) {
     EXPECT_TRUE(response->body.isEmpty());
     EXPECT_EQ(plain.awaitEnd(), LENGTH);
     ASSERT_TRUE(peak.bytes());
-    EXPECT_LT(*peak.bytes(), QT_BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
+    EXPECT_LT(*peak.bytes(), BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20) << " MiB";
 
-    FloodServer collector(LENGTH, true);
+    FloodServer collector(FLOOD_BYTES, FloodServer::Answer::Chunked);
     HttpAnalyticsClient client(collector.url(), "site-1");
     const HeapPeak reportPeak;
     client.trackPageView("/edits");
-    std::this_thread::sleep_for(500ms);
+    processEventsUntil([&] { return collector.isAsked(); });
+    EXPECT_TRUE(collector.awaitStallOrEnd());
     awaitAnswers();
-    EXPECT_EQ(collector.awaitEnd(), LENGTH);
-    EXPECT_LT(*reportPeak.bytes(), QT_BUFFER_BYTES)
+    EXPECT_LT(*reportPeak.bytes(), BUFFER_BYTES)
         << "the heap grew by " << (*reportPeak.bytes() >> 20) << " MiB";
+}
+
+TEST_F(HttpClientTest, ACompressedAnswerCountsWhatItUnpacksTo) {
+    constexpr qint64 CAP = qint64{8} << 20;
+    warmUp();
+    server.serve("/bomb", {gzipped(qint64{1} << 30), 200, "Content-Encoding: gzip\r\n"});
+    server.serve("/small", {gzipped(CAP / 2), 200, "Content-Encoding: gzip\r\n"});
+    for (const auto method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        HttpRequest bomb = requestOf(method, server.url("/bomb"));
+        bomb.maxResponseBytes = CAP;
+        const HeapPeak peak;
+        EXPECT_FALSE(fetch(bomb));
+        ASSERT_TRUE(peak.bytes());
+        EXPECT_LT(*peak.bytes(), 2 * CAP + BUFFER_BYTES) << "the heap grew by " << (*peak.bytes() >> 20);
+
+        HttpRequest small = requestOf(method, server.url("/small"));
+        small.maxResponseBytes = CAP;
+        const auto response = fetch(small);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->body, QByteArray(CAP / 2, '\0'));
+    }
+}
+
+// A server that says nothing wakes no exchange: only the client can end it.
+TEST_F(HttpClientTest, ASilentAnswerIsHungUpOnAtOnceByItsTimeItsOwnersGoingOrACancel) {
+    enum class End { TimeOut, OwnerGone, Cancel };
+    for (const End end : {End::TimeOut, End::OwnerGone, End::Cancel}) {
+        const auto trial = testing::Message() << "end " << static_cast<int>(end);
+        FloodServer silent(0, FloodServer::Answer::Silence);
+        HttpRequest request = requestOf(
+            end == End::Cancel ? HttpRequest::Method::Post : HttpRequest::Method::Get, silent.url());
+        request.timeout = end == End::TimeOut ? std::optional<Duration>(5s) : std::nullopt;
+        outcomes.clear();
+        HttpCall call = send(request);
+        processEventsUntil([&] { return silent.isAsked(); });
+        switch (end) {
+        case End::TimeOut:
+            runtime.clock().advance(5s);
+            break;
+        case End::OwnerGone:
+            owner = make<Object>();
+            break;
+        case End::Cancel:
+            call.cancel();
+            break;
+        }
+        processEventsUntil([&] { return silent.hasEnded(); });
+        const bool isAnswered = end == End::TimeOut;
+        ASSERT_EQ(outcomes.size(), isAnswered ? 1U : 0U) << trial;
+        if (isAnswered) {
+            EXPECT_FALSE(outcomes[0]) << trial;
+        }
+        EXPECT_FALSE(HttpClient::current().hasRequestsInFlight()) << trial;
+    }
+}
+
+TEST_F(HttpClientTest, AnEncryptedRequestSpeaksHttp1EvenToAServerThatOffersHttp2) {
+    QSslConfiguration identity = selfSignedFor("127.0.0.1");
+    identity.setAllowedNextProtocols({QSslConfiguration::ALPNProtocolHTTP2, "http/1.1"});
+    const Trust trust(identity);
+    LoopbackServer encrypted(identity);
+    encrypted.serve("/", {"over one"});
+
+    const auto response = fetch(HttpRequest::get(encrypted.url("/")));
+    ASSERT_TRUE(response) << response.error().message.toStdString();
+    EXPECT_EQ(response->body, "over one");
+    EXPECT_EQ(encrypted.requests().at(0).method, "GET");
 }
 
 }
