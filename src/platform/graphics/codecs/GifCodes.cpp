@@ -28,9 +28,11 @@ int GifCodes::nextCode() {
             if (block_.empty())
                 return -1;
         }
-        bits_ |= std::uint32_t{block_.front()} << bitCount_;
-        block_ = block_.subspan(1);
-        bitCount_ += 8;
+        // As many bytes as the bits hold, so that most codes take none.
+        std::size_t taken = 0;
+        for (; bitCount_ <= 24 && taken < block_.size(); ++taken, bitCount_ += 8)
+            bits_ |= std::uint32_t{block_[taken]} << bitCount_;
+        block_ = block_.subspan(taken);
     }
     const auto code = static_cast<int>(bits_ & ((1U << width_) - 1));
     bits_ >>= width_;
@@ -40,6 +42,10 @@ int GifCodes::nextCode() {
 
 std::size_t GifCodes::put(int code, std::span<std::uint8_t> to) {
     const std::size_t length = length_[code];
+    if (length == 1) {
+        to.front() = last_[code];
+        return 1;
+    }
     const bool fits = length <= to.size();
     // Written from its end, as the table holds each string's last index.
     std::uint8_t* const end = fits ? to.data() + length : pending_.data() + length;
@@ -76,7 +82,7 @@ Result<> GifCodes::read(std::span<std::uint8_t> indices) {
         if (previous_ < 0) {
             if (code >= clearCode_)
                 return Error{"The GIF's pixels are damaged"};
-            indices[filled++] = static_cast<std::uint8_t>(code);
+            indices[filled++] = last_[code];
         } else {
             // A code one past the table names the string that it is about to add: the previous one and its
             // own first index.

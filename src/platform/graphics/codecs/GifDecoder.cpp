@@ -7,6 +7,8 @@
 #include <gif_lib.h>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace brimlux::inline platform {
@@ -138,14 +140,22 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
     GifByteType* block = nullptr;
     if (DGifGetCode(gif.get(), &codeSize, &block) == GIF_ERROR)
         return failure(*gif);
-    // giflib reads each block into the one buffer, so the next is read only once the last is spent.
-    bool isFirst = true;
+    // giflib has read the first block into its buffer. The rest are read where they lie in the file, as
+    // giflib would read them but for its copy: a block that the file cuts short, like the end of the blocks,
+    // ends the stream.
+    std::optional<std::span<const std::uint8_t>> firstBlock;
+    if (block != nullptr)
+        firstBlock.emplace(block + 1, block[0]);
     GifCodes codes(codeSize, framePixels, [&]() -> std::span<const std::uint8_t> {
-        if (!isFirst && block != nullptr && DGifGetCodeNext(gif.get(), &block) == GIF_ERROR)
-            block = nullptr;
-        isFirst = false;
-        return block != nullptr ? std::span<const std::uint8_t>(block + 1, block[0])
-                                : std::span<const std::uint8_t>();
+        if (firstBlock)
+            return std::exchange(firstBlock, std::nullopt).value();
+        const QByteArrayView rest = block != nullptr ? source.rest : QByteArrayView();
+        const qsizetype length = rest.isEmpty() ? 0 : static_cast<std::uint8_t>(rest.front());
+        if (length == 0 || rest.size() <= length)
+            return {};
+        source.rest = rest.sliced(1 + length);
+        return std::span(reinterpret_cast<const std::uint8_t*>(rest.data()) + 1,
+                         static_cast<std::size_t>(length));
     });
     std::vector<GifPixelType> indices;
     if (frame.Interlace) {
