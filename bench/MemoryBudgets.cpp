@@ -2,6 +2,7 @@
 // the yardsticks' libraries and whatever earlier budgets have left in its heap.
 
 #include "Fixtures.h"
+#include "platform/core/Memory.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 namespace brimlux::bench {
 namespace {
@@ -108,7 +107,7 @@ double statusKibibytes(const QByteArray& key) {
 /// How far `work` lifts this process's resident memory at its peak. Free memory goes back to the system
 /// first, so that the work cannot reuse pages that are already resident.
 double peakAddedBy(const std::function<void()>& work) {
-    malloc_trim(0);
+    giveBackFreeMemory();
     QFile clearRefs("/proc/self/clear_refs");
     // "5" resets the high-water mark to what is resident now.
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)

@@ -2,6 +2,7 @@
 #include "driver/PictureFiles.h"
 #include "driver/Screen.h"
 #include "platform/display/BitmapNode.h"
+#include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
 #include "support/FlatPictures.h"
 #include "support/HeapPeak.h"
@@ -204,7 +205,7 @@ TEST_F(LayerImport, AResizeStartsTheFrameAfreshAndDiscardStartsNothing) {
 TEST_F(LayerImport, APhotographIsReadWholeAndAHugePictureNoLargerThanOne) {
     // At 24 megapixels the picture takes 92 MiB; held whole, the huge one would take 1 GiB.
     constexpr qint64 HEAP_ALLOWANCE = qint64{160} << 20;
-    constexpr qint64 MOST_PIXELS = 24'000'000;
+    constexpr qint64 MOST_PIXELS = PHOTOGRAPH_PIXELS;
     for (const QSize stored : {QSize(6000, 4000), QSize(16384, 16384)}) {
         SCOPED_TRACE(stored.width());
         ASSERT_TRUE(replaceFile(inHome("large.png"), test::flatPng(stored)));

@@ -11,10 +11,6 @@
 namespace brimlux::app {
 namespace {
 
-/// A camera's photograph is read whole, so that a small crop of it keeps its detail when it is enlarged. A
-/// larger picture, or a small file that claims one, is shrunk to this while it is read.
-constexpr qint64 MAX_LAYER_PIXELS = 24'000'000;
-
 void showCropScreen(Ref<Bitmap> picture) {
     MainViewBase::instance().addOverlay(make<FullscreenCropView>(std::move(picture)));
 }
@@ -38,7 +34,9 @@ void AddImageLayerCommand::onPicked(const std::optional<QString>& path) {
     release();
     if (!path)
         return;
-    if (const auto picture = loadPicture(*path, {.maxKeptPixels = MAX_LAYER_PIXELS})) {
+    // A camera's photograph is read whole, so that a small crop of it keeps its detail when it is enlarged.
+    // A larger picture, or a small file that claims one, is shrunk to one while it is read.
+    if (const auto picture = loadPicture(*path, {.maxKeptPixels = PHOTOGRAPH_PIXELS})) {
         showCropScreen(*picture);
     } else {
         TRACE << "[AddImageLayer] Unable to load image: " << picture.error().message;

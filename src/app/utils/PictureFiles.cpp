@@ -2,10 +2,9 @@
 
 #include "lib/dialogs/DialogManager.h"
 #include "lib/utils/DeviceUtils.h"
+#include "platform/core/Memory.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/Files.h"
-
-#include <malloc.h>
 
 namespace brimlux::app {
 namespace {
@@ -39,7 +38,7 @@ Result<Ref<Bitmap>> loadPicture(const QString& path, const DecodeOptions& option
     Result<Ref<Bitmap>> picture = decodePicture(**file, options);
     // The decoder's buffers, just freed, would otherwise stay in the heap beside the picture while it is
     // first shown, which is when opening needs the most memory.
-    malloc_trim(0);
+    giveBackFreeMemory();
     return picture;
 }
 

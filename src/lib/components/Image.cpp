@@ -38,11 +38,11 @@ qint64 replyBytesFor(QSizeF viewSize) {
 DecodeOptions decodingFor(QSizeF viewSize, bool covers) {
     const QSize box = wholePixels(viewSize);
     if (box.width() <= 0 || box.height() <= 0)
-        return {.maxLongSide = MAX_SIDE, .maxPixels = MAX_SERVED_PIXELS};
+        return {.maxLongSide = MAX_SIDE, .maxPixels = PHOTOGRAPH_PIXELS};
     const int longSide = std::max(box.width(), box.height());
     if (covers)
-        return {.maxLongSide = std::max(longSide, MAX_SIDE), .cover = box, .maxPixels = MAX_SERVED_PIXELS};
-    return {.maxLongSide = longSide, .maxPixels = MAX_SERVED_PIXELS};
+        return {.maxLongSide = std::max(longSide, MAX_SIDE), .cover = box, .maxPixels = PHOTOGRAPH_PIXELS};
+    return {.maxLongSide = longSide, .maxPixels = PHOTOGRAPH_PIXELS};
 }
 
 }

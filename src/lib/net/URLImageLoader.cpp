@@ -27,7 +27,7 @@ void URLImageLoader::loadImage(const QString& imageSrc) {
 
 void URLImageLoader::onLoaded(const Result<HttpResponse>& response) {
     const Result<Ref<Bitmap>> picture =
-        pictureIn(response, {.maxLongSide = maxLongSide_, .maxPixels = MAX_SERVED_PIXELS});
+        pictureIn(response, {.maxLongSide = maxLongSide_, .maxPixels = PHOTOGRAPH_PIXELS});
     if (!picture) {
         TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
         return fail();

@@ -5,11 +5,6 @@
 
 namespace brimlux::inline lib {
 
-/// No server's picture, a thumbnail, a cover or a full photograph, is stored at more pixels than a camera's
-/// photograph. A small file may claim far more, and reading all that it claims would hold the window for
-/// seconds.
-inline constexpr qint64 MAX_SERVED_PIXELS = 24'000'000;
-
 /// The picture that a server answered with, decoded at the size that `options` give.
 Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const DecodeOptions& options);
 
@@ -18,7 +13,8 @@ Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const Decode
 class URLImageLoader final : public Object {
 public:
     /// A larger picture is shrunk to this longest side, in pixels, while it is decoded. One stored at more
-    /// than `MAX_SERVED_PIXELS` is refused.
+    /// than `PHOTOGRAPH_PIXELS` is refused: no server's picture, a thumbnail, a cover or a full photograph,
+    /// is larger, and a small file that claims far more would hold the window for seconds.
     explicit URLImageLoader(int maxLongSide) : maxLongSide_(maxLongSide) {}
     ~URLImageLoader() override { request_.cancel(); }
 

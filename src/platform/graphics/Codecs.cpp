@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Resample.h"
 #include "platform/graphics/Turns.h"
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
 #include "platform/graphics/codecs/GifDecoder.h"
 #include "platform/graphics/codecs/JpegDecoder.h"
@@ -137,12 +138,16 @@ Result<Ref<Bitmap>> decodePicture(QIODevice& file, const DecodeOptions& options)
     if (file.size() > MAX_PICTURE_FILE_BYTES)
         return Error{"The file is larger than any picture that can be opened"};
 
-    // The decoder reads the tag from the header, and tells it here before it reads a pixel.
+    const DecodeDeadline deadline;
+    // The decoder reads the tag from the header, and tells it here before it reads a pixel; or, for a PNG
+    // that holds its Exif chunk after its pixels, once it has read them.
     Orientation orientation;
-    const SizeChoice keep([&](QSize stored, std::optional<int> tag) {
-        orientation = orientationOf(tag);
-        return sizeToKeep(stored, orientation, options);
-    });
+    const SizeChoice keep(
+        [&](QSize stored, std::optional<int> tag) {
+            orientation = orientationOf(tag);
+            return sizeToKeep(stored, orientation, options);
+        },
+        [&](int tag) { orientation = orientationOf(tag); });
     using Decoder = Result<Ref<Bitmap>> (*)(QIODevice&, const SizeChoice&);
     constexpr std::array<std::pair<const char*, Decoder>, 4> DECODERS{{
         {"jpeg", decodeJpeg},

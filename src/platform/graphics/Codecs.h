@@ -10,6 +10,10 @@ class QIODevice;
 
 namespace brimlux::inline platform {
 
+/// The pixels of the largest photograph that the app expects from a camera: 24 megapixels as cameras count
+/// them, whose sides run to a little over 6000 x 4000.
+inline constexpr qint64 PHOTOGRAPH_PIXELS = qint64{24} << 20;
+
 struct DecodeOptions {
     /// Shrinks a larger picture to the size that `cappedSize` gives. It is shrunk while it is read, and is
     /// never held whole at its stored size, but for an interlaced PNG or GIF, a lossless WebP, and the alpha

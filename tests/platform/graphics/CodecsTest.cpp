@@ -2,6 +2,7 @@
 
 #include "platform/graphics/KernelTest.h"
 #include "platform/graphics/Resample.h"
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "support/FlatPictures.h"
 #include "support/HeapPeak.h"
 
@@ -346,6 +347,26 @@ TEST(DecodePicture, RefusesAProgressiveJpegThatWouldHoldTooMuchOrReadTooLong) {
             EXPECT_EQ((*picture)->pixel(0, 0), 0xFF808080);
         }
         EXPECT_LT(growth, 250) << size.width() << ", " << acRounds << " rounds";
+    }
+}
+
+// However a file makes its decoder slow, the time of the decoding thread bounds it: here, a deadline that
+// is spent before the decode begins, and that the decode's own cannot lengthen.
+TEST(DecodePicture, RefusesAFileThatOutlastsItsThreadsDeadlineInEveryFormat) {
+    const auto picture = noise({64, 48}, Alpha::Transparent);
+    // A WebP with alpha that shrinks is the one that libwebp decodes a slice at a time.
+    const DecodeOptions shrunk{.maxLongSide = 16};
+    for (const QByteArray& file :
+         {writtenByQt(*picture, "jpeg"), writtenByQt(*picture, "png"), writtenByQt(*picture, "webp"), GIF}) {
+        const QByteArray format = file.first(4).toHex();
+        {
+            const DecodeDeadline spent(std::chrono::nanoseconds::zero());
+            const auto refused = decodePicture(file, shrunk);
+            ASSERT_FALSE(refused) << format.constData();
+            EXPECT_THAT(refused.error().message.toStdString(), testing::HasSubstr("longer to read"));
+        }
+        EXPECT_TRUE(decodePicture(file, shrunk))
+            << format.constData() << ": the deadline ends with its scope";
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gif_lib.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace brimlux::kerneltest {
 namespace {
 
@@ -16,6 +18,8 @@ struct GifKind {
     /// Given to the frame rather than the screen.
     bool isLocal = false;
     int background = 0;
+    /// Of the palette: its code size is the bits that they take, and at least two.
+    int colours = 256;
 };
 
 /// Writes a GIF through giflib; `fill(y, row)` gives each row of the frame its indices.
@@ -34,7 +38,7 @@ QByteArray gifOfRows(const GifKind& kind,
     for (int i = 0; i < 256; ++i)
         colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i),
                      static_cast<GifByteType>(3 * i)};
-    ColorMapObject* palette = GifMakeMapObject(256, colors.data());
+    ColorMapObject* palette = GifMakeMapObject(kind.colours, colors.data());
     EGifSetGifVersion(gif, true);
     EGifPutScreenDesc(gif, kind.screen.width(), kind.screen.height(), 8, kind.background,
                       kind.isLocal ? nullptr : palette);
@@ -181,6 +185,96 @@ TEST(GifDecoder, OpensAFileCutJustAfterItsLastPixelWithNothingLost) {
         const qsizetype lastBlock = pixelBlocksOf(file).back();
         EXPECT_FALSE(decodePicture(file.first(lastBlock))) << isInterlaced;
         EXPECT_FALSE(decodePicture(file.first(lastBlock + 1))) << isInterlaced;
+    }
+}
+
+/// A GIF of a 4-colour frame of `size`, whose pixels are the three-bit `codes` at the frame's code size of
+/// two: 0 to 3 the colours, 4 the clear code and 5 the end. Each code stays three bits while no more than two
+/// pixels come between clears.
+QByteArray gifOfCodes(QSize size, const std::vector<int>& codes) {
+    QByteArray stream;
+    unsigned bits = 0;
+    int count = 0;
+    for (const int code : codes) {
+        bits |= static_cast<unsigned>(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            stream += static_cast<char>(bits & 0xFF);
+    }
+    if (count > 0)
+        stream += static_cast<char>(bits);
+    QByteArray file = "GIF89a";
+    const auto word = [&](int value) { file += static_cast<char>(value & 0xFF) + QByteArray(1, value >> 8); };
+    word(size.width());
+    word(size.height());
+    file += QByteArray::fromHex("810000 ff0000 00ff00 0000ff ffffff 2c00000000");
+    word(size.width());
+    word(size.height());
+    file += QByteArray::fromHex("0002");
+    for (qsizetype at = 0; at < stream.size(); at += 255) {
+        const QByteArray block = stream.mid(at, 255);
+        file += static_cast<char>(block.size()) + block;
+    }
+    return file + QByteArray::fromHex("003b");
+}
+
+// Every code but a clear gives a pixel, and a clear matters only once a pixel has come since the last: so an
+// encoder needs at most two codes a pixel, and a stream of more is refused before it is expanded.
+TEST(GifDecoder, RefusesFarMoreCodesThanItsPixelsNeedAndOpensAClearBeforeEachPixel) {
+    constexpr QSize SIZE(64, 32);
+    const int pixels = SIZE.width() * SIZE.height();
+    struct Case {
+        const char* name;
+        int clearsBefore;
+        int pixelsPerClear;
+        bool opens;
+    };
+    for (const auto& [name, clearsBefore, pixelsPerClear, opens] :
+         {Case{"a clear before each pixel", 0, 1, true}, Case{"a clear every two pixels", 0, 2, true},
+          Case{"a thousand clears before the frame", 1'000, 2, true},
+          Case{"a million clears before the frame", 1'000'000, 2, false}}) {
+        std::vector<int> codes(static_cast<std::size_t>(clearsBefore), 4);
+        for (int at = 0; at < pixels; ++at) {
+            if (at % pixelsPerClear == 0)
+                codes.push_back(4);
+            codes.push_back(at % 4);
+        }
+        codes.push_back(5);
+        const auto picture = decodePicture(gifOfCodes(SIZE, codes));
+        ASSERT_EQ(static_cast<bool>(picture), opens) << name;
+        if (opens) {
+            EXPECT_EQ((*picture)->pixel(2, 0), 0xFF0000FF) << name;
+            EXPECT_EQ((*picture)->pixel(63, 31), 0xFFFFFFFF) << name;
+        }
+    }
+    // Nor may a frame of one pixel follow them.
+    EXPECT_FALSE(decodePicture(gifOfCodes({1, 1}, [] {
+        std::vector<int> codes(100'000, 4);
+        codes.insert(codes.end(), {0, 5});
+        return codes;
+    }())));
+}
+
+// Noise fills the code table again and again, at the smallest code size and the largest: each time the
+// encoder clears it, and the codes widen to twelve bits between.
+TEST(GifDecoder, ReadsNoiseThatFillsTheTableAtEveryCodeSize) {
+    for (const int colours : {4, 256}) {
+        std::minstd_rand random(static_cast<unsigned>(colours));
+        const QSize size(301, 207);
+        std::vector<GifPixelType> indices(static_cast<std::size_t>(size.width() * size.height()));
+        // Runs of one colour, so that some strings grow long.
+        for (std::size_t at = 0; at < indices.size(); ++at)
+            indices[at] = random() % 4 == 0 ? indices[at - (at > 0 ? 1 : 0)]
+                                            : static_cast<GifPixelType>(random() % colours);
+        const QByteArray file =
+            gifOfRows({.screen = size, .frame = {0, 0, size.width(), size.height()}, .colours = colours},
+                      [&](int y, std::vector<GifPixelType>& row) {
+                          std::copy_n(indices.begin() + y * size.width(), size.width(), row.begin());
+                      });
+        const auto picture = decoded(file);
+        EXPECT_TRUE(matches(*picture, [&](int x, int y) {
+            const Argb expected = colourOf(indices[static_cast<std::size_t>(y * size.width() + x)]);
+            return levelsAt(*Bitmap::create({1, 1}, Alpha::Opaque, expected), 0, 0);
+        })) << colours;
     }
 }
 

@@ -231,9 +231,12 @@ TEST(PngDecoder, ShrinksAnInterlacedFileOnlyWhereItCanBeHeldWhole) {
     EXPECT_EQ(photograph->pixel(2999, 1999), 0xFF808080);
 }
 
-/// `file` with a chunk of `kind` put in after its header, whose length field says `claimed`.
-QByteArray withChunk(QByteArray file, const char* kind, const QByteArray& data, quint32 claimed) {
+/// `file` with a chunk of `kind` put in after its header, or else before its end chunk, whose length field
+/// says `claimed`.
+QByteArray withChunk(QByteArray file, const char* kind, const QByteArray& data, quint32 claimed,
+                     bool isAfterPixels = false) {
     constexpr qsizetype AFTER_HEADER = 8 + 25;
+    constexpr qsizetype END_CHUNK = 12;
     QByteArray chunk(4, 0);
     qToBigEndian(claimed, chunk.data());
     chunk += kind + data;
@@ -241,7 +244,7 @@ QByteArray withChunk(QByteArray file, const char* kind, const QByteArray& data, 
     qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4),
                                             static_cast<uInt>(chunk.size() - 4))),
                  crc.data());
-    return file.insert(AFTER_HEADER, chunk + crc);
+    return file.insert(isAfterPixels ? file.size() - END_CHUNK : AFTER_HEADER, chunk + crc);
 }
 
 TEST(PngDecoder, SkipsTheChunksItIgnoresWithoutAllocatingWhatTheyClaim) {
@@ -275,10 +278,26 @@ TEST(PngDecoder, TurnsThePictureAsItsExifChunkAsks) {
         return QByteArray::fromHex("49492a0008000000 0100 1201 0300 01000000 "_qba + tag + "000000 00000000");
     };
     const QByteArray turned = exif("06");
-    EXPECT_EQ(decoded(withChunk(sound, "eXIf", turned, turned.size()))->size(), QSize(2, 3));
-    // A garbled block leaves the picture as it is stored.
-    const QByteArray garbled = exif("06").replace(0, 2, "MI");
-    EXPECT_EQ(decoded(withChunk(sound, "eXIf", garbled, garbled.size()))->size(), QSize(3, 2));
+    // Some encoders write the chunk after the pixels.
+    for (const bool isAfterPixels : {false, true}) {
+        const auto picture = decoded(withChunk(sound, "eXIf", turned, turned.size(), isAfterPixels));
+        ASSERT_EQ(picture->size(), QSize(2, 3)) << isAfterPixels;
+        EXPECT_EQ(picture->pixel(0, 2), 0xFF787878) << "turned clockwise";
+        // A garbled block leaves the picture as it is stored.
+        const QByteArray garbled = exif("06").replace(0, 2, "MI");
+        EXPECT_EQ(decoded(withChunk(sound, "eXIf", garbled, garbled.size(), isAfterPixels))->size(),
+                  QSize(3, 2));
+    }
+    // After the pixels, the first Exif chunk is the picture's, and it counts only where its checksum is
+    // sound.
+    const QByteArray upright = exif("01");
+    EXPECT_EQ(decoded(withChunk(withChunk(sound, "eXIf", upright, upright.size(), true), "eXIf", turned,
+                                turned.size(), true))
+                  ->size(),
+              QSize(3, 2));
+    QByteArray damaged = withChunk(sound, "eXIf", turned, turned.size(), true);
+    damaged[damaged.size() - 12 - 1] = static_cast<char>(damaged[damaged.size() - 12 - 1] ^ 1);
+    EXPECT_EQ(decoded(damaged)->size(), QSize(3, 2));
 }
 
 TEST(PngDecoder, HoldsAFewRowsOfAVeryWidePicture) {

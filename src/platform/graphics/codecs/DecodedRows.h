@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
 #include "platform/graphics/kernels/RowReducer.h"
 
 #include <QSizeF>
@@ -10,9 +11,9 @@
 
 namespace brimlux::inline platform {
 
-/// A picture that cannot be read a row at a time is held whole before it shrinks, up to this many pixels:
-/// 96 MiB of them, as much as a photograph of 24 megapixels needs.
-constexpr qint64 MAX_WHOLE_PIXELS = qint64{24} << 20;
+/// A picture that cannot be read a row at a time is held whole before it shrinks, up to as many pixels as a
+/// camera's photograph has: 96 MiB of them.
+constexpr qint64 MAX_WHOLE_PIXELS = PHOTOGRAPH_PIXELS;
 
 /// Takes a decoder's rows, top to bottom, into a bitmap of the size to keep. A picture kept smaller than it
 /// is stored is reduced by area as its rows come, so that only a few of them are held at a time.

@@ -1,11 +1,14 @@
 #include "platform/graphics/codecs/GifDecoder.h"
 
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
+#include "platform/graphics/codecs/GifCodes.h"
 
 #include <gif_lib.h>
 
 #include <array>
-#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace brimlux::inline platform {
@@ -16,6 +19,8 @@ namespace {
 constexpr std::array<std::pair<int, int>, 4> INTERLACED_PASSES{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
 
 using Palette = std::array<Argb, 256>;
+
+constexpr const char* TOO_SLOW = "The GIF takes longer to read than any photograph";
 
 struct Closer {
     void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
@@ -91,15 +96,9 @@ Result<int> readToFrame(GifFileType& gif) {
 
 /// The logical screen grown to hold the whole of the frame, which some files place partly or wholly off
 /// the screen that they declare, even one of no pixels: the rows are written at the frame's offset, so the
-/// canvas reaches at least to the frame's far edges.
-Result<QSize> screenHolding(const GifImageDesc& frame, QSize declared) {
-    const qint64 right = qint64{frame.Left} + frame.Width;
-    const qint64 bottom = qint64{frame.Top} + frame.Height;
-    constexpr qint64 MOST = std::numeric_limits<int>::max();
-    if (frame.Left < 0 || frame.Top < 0 || right > MOST || bottom > MOST)
-        return Error{"The GIF's frame is placed outside any picture"};
-    return QSize(static_cast<int>(std::max<qint64>(right, declared.width())),
-                 static_cast<int>(std::max<qint64>(bottom, declared.height())));
+/// canvas reaches at least to the frame's far edges. Each side and offset is of 16 bits.
+QSize screenHolding(const GifImageDesc& frame, QSize declared) {
+    return declared.expandedTo(QSize(frame.Left + frame.Width, frame.Top + frame.Height));
 }
 
 }
@@ -115,12 +114,9 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
         return transparent.error();
 
     const GifImageDesc& frame = gif->Image;
-    if (frame.Width <= 0 || frame.Height <= 0)
+    if (frame.Width == 0 || frame.Height == 0)
         return Error{"The GIF's frame is empty"};
-    const Result<QSize> screen = screenHolding(frame, QSize(gif->SWidth, gif->SHeight));
-    if (!screen)
-        return screen.error();
-    const QSize stored = *screen;
+    const QSize stored = screenHolding(frame, QSize(gif->SWidth, gif->SHeight));
     const QRect place(frame.Left, frame.Top, frame.Width, frame.Height);
     const Palette palette = paletteOf(frame.ColorMap ? frame.ColorMap : gif->SColorMap, *transparent);
     const bool hasAlpha = *transparent != NO_TRANSPARENT_COLOR;
@@ -140,6 +136,27 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
 
     const auto width = static_cast<std::size_t>(place.width());
     const qint64 framePixels = qint64{place.width()} * place.height();
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif.get(), &codeSize, &block) == GIF_ERROR)
+        return failure(*gif);
+    // giflib has read the first block into its buffer. The rest are read where they lie in the file, as
+    // giflib would read them but for its copy: a block that the file cuts short, like the end of the blocks,
+    // ends the stream.
+    std::optional<std::span<const std::uint8_t>> firstBlock;
+    if (block != nullptr)
+        firstBlock.emplace(block + 1, block[0]);
+    GifCodes codes(codeSize, framePixels, [&]() -> std::span<const std::uint8_t> {
+        if (firstBlock)
+            return std::exchange(firstBlock, std::nullopt).value();
+        const QByteArrayView rest = block != nullptr ? source.rest : QByteArrayView();
+        const qsizetype length = rest.isEmpty() ? 0 : static_cast<std::uint8_t>(rest.front());
+        if (length == 0 || rest.size() <= length)
+            return {};
+        source.rest = rest.sliced(1 + length);
+        return std::span(reinterpret_cast<const std::uint8_t*>(rest.data()) + 1,
+                         static_cast<std::size_t>(length));
+    });
     std::vector<GifPixelType> indices;
     if (frame.Interlace) {
         if (framePixels > MAX_WHOLE_PIXELS)
@@ -147,8 +164,10 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
         indices.resize(static_cast<std::size_t>(framePixels));
         for (const auto& [first, step] : INTERLACED_PASSES) {
             for (int y = first; y < place.height(); y += step) {
-                if (DGifGetLine(gif.get(), &indices[y * width], place.width()) == GIF_ERROR)
-                    return failure(*gif);
+                if (DecodeDeadline::hasPassed())
+                    return Error{TOO_SLOW};
+                if (const Result<> read = codes.read(std::span(indices).subspan(y * width, width)); !read)
+                    return read.error();
             }
         }
     } else {
@@ -156,14 +175,17 @@ Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep) {
     }
 
     for (int y = 0; y < stored.height(); ++y) {
+        if (DecodeDeadline::hasPassed())
+            return Error{TOO_SLOW};
         const std::span<std::uint32_t> row = into.next();
         std::ranges::fill(row, background);
         if (y >= place.top() && y <= place.bottom()) {
             GifPixelType* line = indices.data();
-            if (frame.Interlace)
+            if (frame.Interlace) {
                 line += (y - place.top()) * width;
-            else if (DGifGetLine(gif.get(), line, place.width()) == GIF_ERROR)
-                return failure(*gif);
+            } else if (const Result<> read = codes.read(indices); !read) {
+                return read.error();
+            }
             std::transform(line, line + width, row.begin() + place.left(),
                            [&](GifPixelType index) { return palette[index]; });
         }

@@ -11,7 +11,8 @@ namespace brimlux::inline platform {
 /// reduced by area as its rows come. The screen grows to hold a frame that reaches past it. What the frame
 /// leaves uncovered is the background colour, or clear when the frame has a transparent colour. An
 /// interlaced frame is held whole, one byte a pixel, and is an error beyond `MAX_WHOLE_PIXELS`. A frame cut
-/// short or damaged is an error; a file cut after the frame's last block of pixels opens.
+/// short or damaged, or whose codes far outnumber its pixels, is an error; a file cut after the frame's last
+/// block of pixels opens.
 Result<Ref<Bitmap>> decodeGif(QByteArrayView bytes, const SizeChoice& keep);
 
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/codecs/JpegDecoder.h"
 
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
 #include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/JpegWarnings.h"
@@ -9,10 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <csetjmp>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
@@ -39,22 +38,8 @@ constexpr qint64 WORKING_BYTES = qint64{64} << 20;
 /// one that sends each coefficient of each full-sized channel in a scan of its own, then refines each once,
 /// makes 128.
 constexpr long MAX_PASSES = 128;
-/// The most processor time that a file may take, far more than any photograph needs even on a slow phone: a
-/// file that takes longer is refused, whatever makes it slow. It is the decoding thread's own time, so that a
-/// busy machine does not refuse a sound file.
-constexpr std::chrono::seconds MAX_DECODE_TIME(10);
-/// Reading the thread's time is a call into the system, so it is read every so many calls of the progress
-/// monitor, which come for every row.
-constexpr int CALLS_PER_TIME_CHECK = 64;
 /// What the decoder reads from the file at a time.
 constexpr std::size_t READ_BYTES = std::size_t{64} << 10;
-
-/// The processor time that the calling thread has taken.
-std::chrono::nanoseconds threadTime() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 /// The blocks of the channels in `info`'s present scan, or of all of them.
 long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
@@ -190,7 +175,7 @@ private:
 
     // Called at least once a scan, before it is read, and then for every row of blocks.
     void onProgress() {
-        if (++calls_ % CALLS_PER_TIME_CHECK == 0 && threadTime() - started_ > MAX_DECODE_TIME)
+        if (DecodeDeadline::hasPassed())
             fail("The JPEG takes longer to read than any photograph");
         if (info.input_scan_number == scan_ || info.comps_in_scan == 0)
             return;
@@ -270,8 +255,6 @@ private:
     jpeg_source_mgr source_{};
     jpeg_error_mgr errors_{};
     jpeg_progress_mgr progress_{};
-    std::chrono::nanoseconds started_ = threadTime();
-    int calls_ = 0;
     int scan_ = 0;
     /// The blocks of all the scans so far.
     long blocksRead_ = 0;

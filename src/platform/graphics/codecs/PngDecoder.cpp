@@ -1,7 +1,7 @@
 #include "platform/graphics/codecs/PngDecoder.h"
 
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
-#include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/PngChunkTracker.h"
 
 #include <QIODevice>
@@ -17,38 +17,35 @@ namespace brimlux::inline platform {
 namespace {
 
 constexpr int MAX_MESSAGE = 200;
-/// The most pixels a side. A row of them is held several times over, at up to 8 bytes a pixel.
-constexpr png_uint_32 MAX_SIDE = 1'000'000;
-/// The most bytes that libpng allocates for one chunk other than the pixels, and the most such chunks that
-/// it keeps. Only the palette, the transparency and the Exif block are read, which are far smaller; every
-/// other ancillary chunk is skipped unread, whatever length it claims.
+/// The most bytes that libpng allocates for one chunk other than the pixels. It reads only the palette and
+/// the transparency, which are far smaller: every other ancillary chunk it passes over a piece at a time to
+/// check its checksum, and holds none of it, whatever length it claims.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = png_alloc_size_t{1} << 20;
-constexpr png_uint_32 MAX_KEPT_CHUNKS = 8;
+constexpr const char* TOO_SLOW = "The PNG takes longer to read than any photograph";
 
 /// One use of libpng, whose failures come back as values.
 class PngReader {
 public:
     explicit PngReader(QIODevice& file) : file_(file) {
-        // Warnings are for damage that leaves the pixels sound, such as a broken text or colour profile, or
-        // a skipped chunk longer than libpng would allocate.
+        // Warnings are for damage that leaves the pixels sound, such as a skipped chunk whose checksum is
+        // wrong.
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
         if (png_ != nullptr) {
             info_ = png_create_info_struct(png_);
             png_set_read_fn(png_, this, read);
-            png_set_user_limits(png_, MAX_SIDE, MAX_SIDE);
             png_set_chunk_malloc_max(png_, MAX_CHUNK_BYTES);
-            png_set_chunk_cache_max(png_, MAX_KEPT_CHUNKS);
-            // A negative count means every chunk but the critical ones and the transparency.
+            // Reading stops at the last row, before the checksum at the end of the compressed stream: so
+            // zlib need not sum every byte that it inflates, which for a large flat picture is much of its
+            // time. Each chunk's own checksum still covers the bytes as the file holds them.
+            png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+            // A negative count means every chunk but the critical ones and the transparency. With no reader
+            // of unknown chunks set, libpng passes over each of them unheld; the Exif chunk, whose own reader
+            // in libpng would allocate whatever length it claims, is read by the chunk tracker as it passes.
             png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
             // Called for each row once its pixels are in, before libpng finishes the stream after the last.
             png_set_read_user_transform_fn(png_, [](png_structp png, png_row_infop, png_bytep) {
                 auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
                 self.hasLastRow_ = self.isLastCall_;
-            });
-            // libpng's own reader of the Exif chunk would allocate whatever length it claims. Passed to us
-            // instead, as every skipped chunk is, it is held only within the limit above.
-            png_set_read_user_chunk_fn(png_, this, [](png_structp png, png_unknown_chunkp chunk) {
-                return static_cast<PngReader*>(png_get_user_chunk_ptr(png))->take(*chunk);
             });
         }
     }
@@ -74,10 +71,20 @@ public:
         hasLastRow_ = !holdsPixels;
     }
 
+    /// Once the last row is in: checks the chunk that held it, then reads on to the end chunk for an Exif
+    /// chunk that comes after the pixels, passing over the rest by their lengths.
+    Result<> finish() {
+        if (!chunks_.finishChunk(file_))
+            return Error{"The PNG cannot be read: the file is damaged or cut short"};
+        if (!chunks_.walkToEnd(file_))
+            return Error{TOO_SLOW};
+        return {};
+    }
+
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
     /// The first Exif chunk's, once read, or nothing.
-    [[nodiscard]] std::optional<int> orientation() const { return orientation_; }
+    [[nodiscard]] std::optional<int> orientation() const { return chunks_.orientation(); }
 
 private:
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
@@ -86,22 +93,9 @@ private:
         std::longjmp(self.onFailure_, 1);
     }
 
-    /// Reads the first Exif chunk; of any other, whether it is skipped is libpng's to say.
-    int take(const png_unknown_chunk& chunk) {
-        constexpr std::array<png_byte, 4> EXIF{'e', 'X', 'I', 'f'};
-        if (!std::equal(EXIF.begin(), EXIF.end(), chunk.name))
-            return 0;
-        if (!hasReadExif_)
-            orientation_ = exifOrientation(std::span(chunk.data, chunk.size));
-        hasReadExif_ = true;
-        return 1;
-    }
-
     static void read(png_structp png, png_bytep to, png_size_t count) {
         auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
         if (self.hasLastRow_) {
-            if (!self.chunks_.finishChunk(self.file_))
-                png_error(png, "the file is damaged or cut short");
             self.isComplete_ = true;
             std::longjmp(self.onFailure_, 1);
         }
@@ -115,8 +109,6 @@ private:
     png_infop info_ = nullptr;
     QIODevice& file_;
     PngChunkTracker chunks_;
-    bool hasReadExif_ = false;
-    std::optional<int> orientation_;
     std::jmp_buf onFailure_{};
     std::array<char, MAX_MESSAGE> message_{};
     bool isLastCall_ = false;
@@ -168,7 +160,8 @@ Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
     if (png_get_rowbytes(png, info) != std::size_t{4} * png_get_image_width(png, info))
         return Error{"The PNG's pixels are of an unknown kind"};
     const Alpha alpha = hasAlpha ? Alpha::Transparent : Alpha::Opaque;
-    const Result<QSize> kept = keep(stored, reader.orientation());
+    const std::optional<int> tagBefore = reader.orientation();
+    const Result<QSize> kept = keep(stored, tagBefore);
     if (!kept)
         return kept.error();
     auto rows = DecodedRows::start(stored, *kept, alpha);
@@ -193,20 +186,29 @@ Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
     const auto width = static_cast<std::size_t>(stored.width());
     const auto height = static_cast<std::size_t>(stored.height());
     if (!wholePixels.empty()) {
+        bool isSlow = false;
         const auto passesRead = reader.attempt([&] {
             for (int pass = 0; pass < passes; ++pass) {
                 for (std::size_t y = 0; y < height; ++y) {
+                    if (DecodeDeadline::hasPassed()) {
+                        isSlow = true;
+                        return;
+                    }
                     // The last pass holds the odd rows.
                     if (pass == passes - 1 && y == height - 1)
-                        reader.lastRowFollows(passes == 1 || y % 2 == 1);
+                        reader.lastRowFollows(y % 2 == 1);
                     png_read_row(png, reinterpret_cast<png_bytep>(&wholePixels[y * width]), nullptr);
                 }
             }
         });
         if (!passesRead)
             return passesRead.error();
+        if (isSlow)
+            return Error{TOO_SLOW};
     }
     for (std::size_t y = 0; y < height; ++y) {
+        if (DecodeDeadline::hasPassed())
+            return Error{TOO_SLOW};
         const std::span<std::uint32_t> row = into.next();
         if (wholePixels.empty()) {
             if (y == height - 1)
@@ -222,6 +224,10 @@ Result<Ref<Bitmap>> decodePng(QIODevice& file, const SizeChoice& keep) {
             premultiply(row);
         into.add();
     }
+    if (const Result<> finished = reader.finish(); !finished)
+        return finished.error();
+    if (const std::optional<int> tag = reader.orientation(); tag && !tagBefore)
+        keep.orientationAfterPixels(*tag);
     return into.picture();
 }
 

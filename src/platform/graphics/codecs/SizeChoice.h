@@ -18,15 +18,26 @@ class SizeChoice {
 public:
     using Choose = std::function<Result<QSize>(QSize stored, std::optional<int> orientation)>;
 
+    using Learn = std::function<void(int orientation)>;
+
     // Implicit, so that a lambda can be passed where a choice is asked for.
-    SizeChoice(Choose choose) : choose_(std::move(choose)) {} // NOLINT(google-explicit-constructor)
+    SizeChoice(Choose choose, Learn learn = {}) // NOLINT(google-explicit-constructor)
+        : choose_(std::move(choose)), learn_(std::move(learn)) {}
 
     Result<QSize> operator()(QSize stored, std::optional<int> orientation = std::nullopt) const {
         return choose_(stored, orientation);
     }
 
+    /// Tells the caller the tag of an Exif block that a file holds only after its pixels, so that the picture
+    /// is turned upright all the same, though its size was chosen without it.
+    void orientationAfterPixels(int orientation) const {
+        if (learn_)
+            learn_(orientation);
+    }
+
 private:
     Choose choose_;
+    Learn learn_;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/codecs/WebpDecoder.h"
 
+#include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
 #include "platform/graphics/codecs/Exif.h"
 #include "platform/graphics/codecs/RowSpace.h"
@@ -102,6 +103,8 @@ Result<> decodeRowsInto(QByteArrayView bytes, QSize stored, DecodedRows& into) {
     VP8StatusCode status = VP8_STATUS_SUSPENDED;
     int numRowsRead = 0;
     for (qsizetype given = 0; status == VP8_STATUS_SUSPENDED && given < bytes.size();) {
+        if (DecodeDeadline::hasPassed())
+            return Error{"The WebP takes longer to read than any photograph"};
         given = std::min(bytes.size(), given + SLICE_BYTES);
         status = WebPIUpdate(decoder.get(), data, static_cast<std::size_t>(given));
         int numRowsDone = 0;
