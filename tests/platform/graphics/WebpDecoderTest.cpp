@@ -297,6 +297,11 @@ QByteArray chunksOf(const QByteArray& file) {
     return file.sliced(12);
 }
 
+/// The first frame of an animation, and the only one, placed at the origin for 100 ms.
+QByteArray frameOf(QSize size, const QByteArray& pictureChunks) {
+    return chunk("ANMF", QByteArray(6, '\0') + sides(size) + QByteArray("\x64\0\0\0", 4) + pictureChunks);
+}
+
 TEST(WebpDecoder, ReadsOnlyThePictureOfAFileOfAMillionChunksOrFrames) {
     constexpr QSize SIZE(64, 48);
     constexpr int MANY = 1'000'000;
@@ -304,8 +309,7 @@ TEST(WebpDecoder, ReadsOnlyThePictureOfAFileOfAMillionChunksOrFrames) {
     const QByteArray empty = chunk("JUNK", {});
     const QByteArray turned = chunk("EXIF", QByteArray::fromHex("4d4d002a000000080001011200030000000100060000"
                                                                 "00000000"));
-    // Placed at the origin, for 100 ms.
-    const QByteArray frame = chunk("ANMF", QByteArray(6, '\0') + sides(SIZE) + QByteArray("\x64\0\0\0", 4) + picture);
+    const QByteArray frame = frameOf(SIZE, picture);
     struct Case {
         const char* name;
         QByteArray file;
@@ -338,25 +342,34 @@ TEST(WebpDecoder, RefusesALosslessStreamThatNamesMorePrefixCodesThanAPictureNeed
     // 16,384 tiles of 4 x 4. libwebp's own encoder names at most 2,600 groups.
     constexpr QSize SIZE(512, 512);
     const QByteArray lossy = chunksOf(webpOf(scene(SIZE, Alpha::Opaque), false));
-    const auto fileOf = [&](bool isAlpha, int numGroups) {
-        return isAlpha ? riff(extendedHeader(ALPHA_FLAG, SIZE) +
-                              chunk("ALPH", '\x01' + test::groupedLosslessStream(SIZE, numGroups)) + lossy)
-                       : test::groupedWebp(SIZE, numGroups);
+    enum Kind { STILL, ALPHA_PLANE, FIRST_FRAME };
+    const auto fileOf = [&](Kind kind, int numGroups) {
+        switch (kind) {
+        case ALPHA_PLANE:
+            return riff(extendedHeader(ALPHA_FLAG, SIZE) +
+                        chunk("ALPH", '\x01' + test::groupedLosslessStream(SIZE, numGroups)) + lossy);
+        case FIRST_FRAME:
+            return riff(extendedHeader(ANIMATION_FLAG, SIZE) + chunk("ANIM", QByteArray(6, '\0')) +
+                        frameOf(SIZE, chunksOf(test::groupedWebp(SIZE, numGroups))));
+        default:
+            return test::groupedWebp(SIZE, numGroups);
+        }
     };
-    for (const bool isAlpha : {false, true}) {
+    for (const Kind kind : {STILL, ALPHA_PLANE, FIRST_FRAME}) {
         constexpr int NUM_SOUND = 2048;
-        const auto sound = decoded(fileOf(isAlpha, NUM_SOUND));
-        ASSERT_EQ(sound->size(), SIZE);
+        const auto sound = decoded(fileOf(kind, NUM_SOUND));
+        ASSERT_EQ(sound->size(), SIZE) << kind;
         for (const QPoint at : {QPoint(0, 0), QPoint(511, 3), QPoint(21, 300), QPoint(511, 511)}) {
             const int level = (at.y() / 4 * 128 + at.x() / 4) % NUM_SOUND % 256;
             const QRgb pixel = sound->pixel(at.x(), at.y());
-            EXPECT_EQ(isAlpha ? qAlpha(pixel) : qGreen(pixel), level) << isAlpha << " at " << at.x() << ", " << at.y();
+            EXPECT_EQ(kind == ALPHA_PLANE ? qAlpha(pixel) : qGreen(pixel), level)
+                << kind << " at " << at.x() << ", " << at.y();
         }
 
         const test::HeapPeak peak;
-        EXPECT_FALSE(decodePicture(fileOf(isAlpha, 16384))) << isAlpha;
+        EXPECT_FALSE(decodePicture(fileOf(kind, 16384))) << kind;
         if (const auto held = peak.bytes()) {
-            EXPECT_LT(*held, qint64{8} << 20) << isAlpha;
+            EXPECT_LT(*held, qint64{8} << 20) << kind;
         }
     }
 }
@@ -369,25 +382,30 @@ TEST(WebpDecoder, OpensWhatLibwebpsEncoderWritesAtEveryEffort) {
         for (int x = 0; x < fewColours.width(); ++x)
             fewColours.setPixel(x, y, fewColours.pixel(x, y) & 0xFFC0C0C0);
     }
-    const QImage pictures[]{scene({300, 200}, Alpha::Opaque), scene({300, 200}, Alpha::Transparent), fewColours};
+    const QImage pictures[]{scene({300, 200}, Alpha::Opaque), scene({300, 200}, Alpha::Transparent),
+                            fewColours};
     for (int method = 0; method <= 6; ++method) {
         for (const QImage& picture : pictures) {
             for (const bool isLossless : {true, false}) {
                 const QByteArray file = webpOf(picture, isLossless, method);
                 int width = 0;
                 int height = 0;
-                std::uint8_t* const straight = WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                                                              static_cast<std::size_t>(file.size()), &width, &height);
+                std::uint8_t* const straight =
+                    WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                   static_cast<std::size_t>(file.size()), &width, &height);
                 ASSERT_NE(straight, nullptr);
                 const QImage whole = QImage(straight, width, height, QImage::Format_ARGB32)
                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 WebPFree(straight);
                 const auto opened = decodePicture(file);
                 ASSERT_TRUE(opened) << "effort " << method << ": " << opened.error().message.toStdString();
-                EXPECT_TRUE(matches(**opened, [&](int x, int y) {
-                    const QRgb pixel = whole.pixel(x, y);
-                    return Levels{1.0 * qRed(pixel), 1.0 * qGreen(pixel), 1.0 * qBlue(pixel), 1.0 * qAlpha(pixel)};
-                })) << "effort " << method << (isLossless ? ", lossless" : ", lossy");
+                EXPECT_TRUE(matches(**opened,
+                                    [&](int x, int y) {
+                                        const QRgb pixel = whole.pixel(x, y);
+                                        return Levels{1.0 * qRed(pixel), 1.0 * qGreen(pixel),
+                                                      1.0 * qBlue(pixel), 1.0 * qAlpha(pixel)};
+                                    }))
+                    << "effort " << method << (isLossless ? ", lossless" : ", lossy");
             }
         }
     }

@@ -22,7 +22,8 @@ constexpr int NUM_DISTANCE_CODES = 40;
 constexpr int MAX_CACHE_BITS = 11;
 constexpr int MAX_CODE_LENGTH = 15;
 /// The order in which the lengths of the code-length code are stored.
-constexpr std::array<int, 19> CODE_LENGTH_ORDER{17, 18, 0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr std::array<int, 19> CODE_LENGTH_ORDER{17, 18, 0, 1,  2,  3,  4,  5,  16, 6,
+                                                7,  8,  9, 10, 11, 12, 13, 14, 15};
 /// Code lengths 16 to 18 repeat: the last length that was not 0, or 0; so many times and so many bits more.
 constexpr std::array<int, 3> REPEAT_EXTRA_BITS{2, 3, 7};
 constexpr std::array<int, 3> REPEAT_AT_LEAST{3, 3, 11};
@@ -39,16 +40,16 @@ constexpr int MOST_GROUPS_BUILT_AS_NAMED = 1000;
 
 /// The nearest pixels, as (columns to the left, rows up), that the first 120 distance codes stand for.
 constexpr std::array<std::array<int, 2>, 120> NEAR_PIXELS{{
-    {0, 1},  {1, 0},  {1, 1},  {-1, 1}, {0, 2},  {2, 0},  {1, 2},  {-1, 2}, {2, 1},  {-2, 1}, {2, 2},  {-2, 2},
-    {0, 3},  {3, 0},  {1, 3},  {-1, 3}, {3, 1},  {-3, 1}, {2, 3},  {-2, 3}, {3, 2},  {-3, 2}, {0, 4},  {4, 0},
-    {1, 4},  {-1, 4}, {4, 1},  {-4, 1}, {3, 3},  {-3, 3}, {2, 4},  {-2, 4}, {4, 2},  {-4, 2}, {0, 5},  {3, 4},
-    {-3, 4}, {4, 3},  {-4, 3}, {5, 0},  {1, 5},  {-1, 5}, {5, 1},  {-5, 1}, {2, 5},  {-2, 5}, {5, 2},  {-5, 2},
-    {4, 4},  {-4, 4}, {3, 5},  {-3, 5}, {5, 3},  {-5, 3}, {0, 6},  {6, 0},  {1, 6},  {-1, 6}, {6, 1},  {-6, 1},
-    {2, 6},  {-2, 6}, {6, 2},  {-6, 2}, {4, 5},  {-4, 5}, {5, 4},  {-5, 4}, {3, 6},  {-3, 6}, {6, 3},  {-6, 3},
-    {0, 7},  {7, 0},  {1, 7},  {-1, 7}, {5, 5},  {-5, 5}, {7, 1},  {-7, 1}, {4, 6},  {-4, 6}, {6, 4},  {-6, 4},
-    {2, 7},  {-2, 7}, {7, 2},  {-7, 2}, {3, 7},  {-3, 7}, {7, 3},  {-7, 3}, {5, 6},  {-5, 6}, {6, 5},  {-6, 5},
-    {8, 0},  {4, 7},  {-4, 7}, {7, 4},  {-7, 4}, {8, 1},  {8, 2},  {6, 6},  {-6, 6}, {8, 3},  {5, 7},  {-5, 7},
-    {7, 5},  {-7, 5}, {8, 4},  {6, 7},  {-6, 7}, {7, 6},  {-7, 6}, {8, 5},  {7, 7},  {-7, 7}, {8, 6},  {8, 7},
+    {0, 1},  {1, 0},  {1, 1},  {-1, 1}, {0, 2},  {2, 0},  {1, 2},  {-1, 2}, {2, 1},  {-2, 1}, {2, 2}, {-2, 2},
+    {0, 3},  {3, 0},  {1, 3},  {-1, 3}, {3, 1},  {-3, 1}, {2, 3},  {-2, 3}, {3, 2},  {-3, 2}, {0, 4}, {4, 0},
+    {1, 4},  {-1, 4}, {4, 1},  {-4, 1}, {3, 3},  {-3, 3}, {2, 4},  {-2, 4}, {4, 2},  {-4, 2}, {0, 5}, {3, 4},
+    {-3, 4}, {4, 3},  {-4, 3}, {5, 0},  {1, 5},  {-1, 5}, {5, 1},  {-5, 1}, {2, 5},  {-2, 5}, {5, 2}, {-5, 2},
+    {4, 4},  {-4, 4}, {3, 5},  {-3, 5}, {5, 3},  {-5, 3}, {0, 6},  {6, 0},  {1, 6},  {-1, 6}, {6, 1}, {-6, 1},
+    {2, 6},  {-2, 6}, {6, 2},  {-6, 2}, {4, 5},  {-4, 5}, {5, 4},  {-5, 4}, {3, 6},  {-3, 6}, {6, 3}, {-6, 3},
+    {0, 7},  {7, 0},  {1, 7},  {-1, 7}, {5, 5},  {-5, 5}, {7, 1},  {-7, 1}, {4, 6},  {-4, 6}, {6, 4}, {-6, 4},
+    {2, 7},  {-2, 7}, {7, 2},  {-7, 2}, {3, 7},  {-3, 7}, {7, 3},  {-7, 3}, {5, 6},  {-5, 6}, {6, 5}, {-6, 5},
+    {8, 0},  {4, 7},  {-4, 7}, {7, 4},  {-7, 4}, {8, 1},  {8, 2},  {6, 6},  {-6, 6}, {8, 3},  {5, 7}, {-5, 7},
+    {7, 5},  {-7, 5}, {8, 4},  {6, 7},  {-6, 7}, {7, 6},  {-7, 6}, {8, 5},  {7, 7},  {-7, 7}, {8, 6}, {8, 7},
 }};
 
 /// The most that libwebp's tables take for one code: see `worstTableBytes`.
@@ -166,7 +167,8 @@ Result<PrefixCode> readCode(BitReader& in, int alphabet) {
             const std::size_t count = in.read(REPEAT_EXTRA_BITS.at(kind)) + REPEAT_AT_LEAST.at(kind);
             if (count > lengths.size() - symbol)
                 return Error{DAMAGED};
-            std::fill_n(lengths.begin() + static_cast<std::ptrdiff_t>(symbol), count, kind == 0 ? repeated : 0);
+            std::fill_n(lengths.begin() + static_cast<std::ptrdiff_t>(symbol), count,
+                        kind == 0 ? repeated : 0);
             symbol += count;
         }
     }
@@ -179,8 +181,8 @@ Result<PrefixCode> readCode(BitReader& in, int alphabet) {
 Result<std::array<PrefixCode, 5>> readGroup(BitReader& in, int cacheBits) {
     const int cacheSize = cacheBits > 0 ? 1 << cacheBits : 0;
     std::array<PrefixCode, 5> codes;
-    const std::array<int, 5> alphabets{NUM_LITERALS + NUM_LENGTH_CODES + cacheSize, NUM_LITERALS, NUM_LITERALS,
-                                       NUM_LITERALS, NUM_DISTANCE_CODES};
+    const std::array<int, 5> alphabets{NUM_LITERALS + NUM_LENGTH_CODES + cacheSize, NUM_LITERALS,
+                                       NUM_LITERALS, NUM_LITERALS, NUM_DISTANCE_CODES};
     for (std::size_t index = 0; index < codes.size(); ++index) {
         auto code = readCode(in, alphabets.at(index));
         if (!code)
@@ -319,7 +321,8 @@ Result<LosslessCodes> LosslessCodes::read(std::span<const std::uint8_t> stream, 
     return codes;
 }
 
-Result<LosslessCodes> LosslessCodes::readPicture(std::span<const std::uint8_t> payload, qint64 maxTableBytes) {
+Result<LosslessCodes> LosslessCodes::readPicture(std::span<const std::uint8_t> payload,
+                                                 qint64 maxTableBytes) {
     if (payload.size() < HEADER_BYTES)
         return Error{DAMAGED};
     BitReader header(payload);
@@ -335,7 +338,8 @@ Result<LosslessCodes> LosslessCodes::readPicture(std::span<const std::uint8_t> p
 
 qint64 LosslessCodes::worstTableBytes() const {
     const qint64 cacheSize = cacheBits > 0 ? qint64{1} << cacheBits : 0;
-    const qint64 symbols = NUM_LITERALS + NUM_LENGTH_CODES + cacheSize + 3 * NUM_LITERALS + NUM_DISTANCE_CODES;
+    const qint64 symbols =
+        NUM_LITERALS + NUM_LENGTH_CODES + cacheSize + 3 * NUM_LITERALS + NUM_DISTANCE_CODES;
     const qint64 entries = 5 * (ROOT_ENTRIES + SPARE_SECOND_LEVEL_ENTRIES) + symbols;
     return numGroups * (entries * ENTRY_BYTES + GROUP_RECORD_BYTES);
 }

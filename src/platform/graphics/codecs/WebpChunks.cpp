@@ -37,7 +37,8 @@ std::span<const std::uint8_t> payloadOf(QByteArrayView file, const Chunk& chunk)
 /// Calls `visit(name, chunk, isWhole)` for each chunk that begins between `begin` and `end`, in turn, until
 /// it returns false or a chunk runs past `end`. Lengths are 32 bits and offsets within the file, so their
 /// sums cannot overflow 64 bits.
-template <typename Visit> void walk(QByteArrayView file, qint64 begin, qint64 end, Visit visit) {
+template <typename Visit>
+void walk(QByteArrayView file, qint64 begin, qint64 end, Visit visit) {
     for (qint64 at = begin; end - at >= CHUNK_HEADER_BYTES;) {
         const Chunk chunk{at, qint64{qFromLittleEndian<quint32>(file.data() + at + 4)}};
         const bool isWhole = chunk.at + CHUNK_HEADER_BYTES + chunk.size <= end;
@@ -86,12 +87,14 @@ Result<WebpChunks> WebpChunks::find(QByteArrayView file) {
             return true;
         }
         const bool isAnimation = (flags & ANIMATION_FLAG) != 0;
+        // What follows the picture may be cut; what comes before it may not.
+        isCut = isCut || (!isWhole && !(isAnimation ? found.frame_ : found.image_));
         if (name == "EXIF" && isWhole && (flags & EXIF_FLAG) != 0 && !found.exif_)
             found.exif_ = chunk;
         else if (isAnimation && name == "ANIM" && !found.animation_)
             found.animation_ = chunk;
         else if (isAnimation && name == "ANMF" && !found.frame_) {
-            isCut = !isWhole || chunk.size < FRAME_HEADER_BYTES;
+            isCut = isCut || chunk.size < FRAME_HEADER_BYTES;
             found.frame_ = chunk;
             if (!isCut)
                 walk(file, chunk.at + CHUNK_HEADER_BYTES + FRAME_HEADER_BYTES,

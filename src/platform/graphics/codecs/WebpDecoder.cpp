@@ -163,7 +163,8 @@ Result<> checkPrefixCodes(QByteArrayView file, const WebpChunks& chunks, QSize s
 /// The first frame of an animation, decoded whole and placed on a clear canvas, which is reduced by area.
 Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView file, const WebpChunks& chunks, std::optional<int> tag,
                                      const SizeChoice& keep) {
-    const WebPData data{reinterpret_cast<const std::uint8_t*>(file.data()), static_cast<std::size_t>(file.size())};
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(file.data()),
+                        static_cast<std::size_t>(file.size())};
     const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
     if (!demuxer)
         return Error{"The WebP animation is cut short or damaged"};
