@@ -139,17 +139,102 @@ QByteArray flatPng(QSize size, std::optional<int> numRows) {
 
 // libwebp's encoder would want every pixel in memory, a gibibyte for the largest, so the bytes are written
 // here. With a single symbol in each of its prefix codes, a code takes no bits and neither does a pixel.
-QByteArray flatWebp(QSize size) {
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF;
+
+void putWebpHeader(LowBitsFirst& bits, QSize size) {
     constexpr std::uint32_t SIGNATURE = 0x2F;
     constexpr int SIDE_BITS = 14;
     constexpr int VERSION_BITS = 3;
-    constexpr std::uint32_t OPAQUE = 0xFF;
-    LowBitsFirst bits;
     bits.put(SIGNATURE, 8);
     bits.put(size.width() - 1, SIDE_BITS);
     bits.put(size.height() - 1, SIDE_BITS);
     bits.put(0, 1); // no alpha
     bits.put(0, VERSION_BITS);
+}
+
+QByteArray webpOfStream(QByteArray stream) {
+    const auto streamSize = static_cast<quint32>(stream.size());
+    if (stream.size() % 2 != 0)
+        stream.append('\0');
+    const QByteArray chunks = "WEBPVP8L" + littleEndian(streamSize) + stream;
+    return "RIFF" + littleEndian(chunks.size()) + chunks;
+}
+
+/// A "simple" prefix code of one symbol, which takes no bits.
+void putOneSymbolCode(LowBitsFirst& bits, std::uint32_t symbol) {
+    bits.put(1, 1);
+    bits.put(0, 1);
+    const bool isWide = symbol > 1;
+    bits.put(isWide ? 1 : 0, 1);
+    bits.put(symbol, isWide ? 8 : 1);
+}
+
+/// A "normal" prefix code that gives each of the 256 literals 8 bits and no other symbol any: its code-length
+/// code has the one length 8, so each of the 256 lengths read takes no bits.
+void putEightBitCode(LowBitsFirst& bits, int alphabet) {
+    constexpr int LENGTH_8_AT = 11; // in the order that the code-length code's lengths are stored
+    bits.put(0, 1);
+    bits.put(LENGTH_8_AT + 1 - 4, 4);
+    for (int index = 0; index <= LENGTH_8_AT; ++index)
+        bits.put(index == LENGTH_8_AT ? 1 : 0, 3);
+    const bool hasMore = alphabet > 256;
+    bits.put(hasMore ? 1 : 0, 1);
+    if (hasMore) {
+        // Only 256 lengths are read; the rest are 0. Their count less 2, in 2 + 2 x 3 bits.
+        bits.put(3, 3);
+        bits.put(256 - 2, 8);
+    }
+}
+
+/// The code word of an eight-bit symbol of `putEightBitCode`, as it is read: from its highest bit.
+std::uint32_t eightBitWord(std::uint32_t symbol) {
+    std::uint32_t word = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        word |= ((symbol >> bit) & 1U) << (7 - bit);
+    return word;
+}
+
+}
+
+QByteArray groupedLosslessStream(QSize size, int numGroups) {
+    constexpr int TILE_BITS = 2;
+    constexpr int GREEN_ALPHABET = 256 + 24;
+    LowBitsFirst bits;
+    bits.put(0, 1); // no transform
+    bits.put(0, 1); // no colour cache
+    bits.put(1, 1); // an entropy image
+    bits.put(TILE_BITS - 2, 3);
+    const int numTiles = ((size.width() + 3) >> TILE_BITS) * ((size.height() + 3) >> TILE_BITS);
+    // The entropy image, of its own colour cache and five codes, holds each group in its red and green.
+    bits.put(0, 1);
+    putEightBitCode(bits, GREEN_ALPHABET);
+    putEightBitCode(bits, 256);
+    for (int code = 0; code < 3; ++code)
+        putOneSymbolCode(bits, 0);
+    for (int tile = 0; tile < numTiles; ++tile) {
+        const auto group = static_cast<std::uint32_t>(tile % numGroups);
+        bits.put(eightBitWord(group & 0xFF), 8);
+        bits.put(eightBitWord(group >> 8), 8);
+    }
+    for (int group = 0; group < numGroups; ++group) {
+        for (const std::uint32_t symbol : {static_cast<std::uint32_t>(group % 256), std::uint32_t{0x80},
+                                           std::uint32_t{0x80}, OPAQUE, std::uint32_t{0}})
+            putOneSymbolCode(bits, symbol);
+    }
+    return bits.bytes();
+}
+
+QByteArray groupedWebp(QSize size, int numGroups) {
+    LowBitsFirst header;
+    putWebpHeader(header, size);
+    return webpOfStream(header.bytes() + groupedLosslessStream(size, numGroups));
+}
+
+QByteArray flatWebp(QSize size) {
+    LowBitsFirst bits;
+    putWebpHeader(bits, size);
     bits.put(0, 1); // no transform
     bits.put(0, 1); // no colour cache
     bits.put(0, 1); // one set of prefix codes for the whole picture
@@ -163,12 +248,7 @@ QByteArray flatWebp(QSize size) {
     bits.put(0b001, 3);
     bits.put(0, 1);
 
-    QByteArray stream = bits.bytes();
-    const auto streamSize = static_cast<quint32>(stream.size());
-    if (stream.size() % 2 != 0)
-        stream.append('\0');
-    const QByteArray chunks = "WEBPVP8L" + littleEndian(streamSize) + stream;
-    return "RIFF" + littleEndian(chunks.size()) + chunks;
+    return webpOfStream(bits.bytes());
 }
 
 QByteArray flatGif(QSize size) {

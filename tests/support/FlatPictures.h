@@ -17,6 +17,14 @@ namespace brimlux::test {
 /// A lossless WebP whose pixels take no bits at all. Its format can claim at most 16384 a side.
 [[nodiscard]] QByteArray flatWebp(QSize size);
 
+/// A lossless WebP stream, from its first transform on, whose entropy image gives each 4 x 4 tile in turn
+/// the next of `numGroups` groups of prefix codes. Group `g` makes every pixel of its tiles 0x80, `g % 256`,
+/// 0x80 in red, green and blue, and opaque. As an alpha plane, its green is the alpha.
+[[nodiscard]] QByteArray groupedLosslessStream(QSize size, int numGroups);
+
+/// A lossless WebP file that holds `groupedLosslessStream`.
+[[nodiscard]] QByteArray groupedWebp(QSize size, int numGroups);
+
 /// A GIF of two colours written by giflib a row at a time; 16000 x 16000 take 174 KB.
 [[nodiscard]] QByteArray flatGif(QSize size);
 

@@ -42,7 +42,8 @@ QByteArray formatOf(const QByteArray& bytes) {
 /// The bytes of a WebP file that its RIFF header counts, read no further: anything after them is not the
 /// picture's. The count is the file's own word, and a read sets aside all that it is asked for before it
 /// reads; so no more is asked for than the file holds, or a piece at a time of a stream, whose length is
-/// unknown.
+/// unknown. A file is read into a buffer of its own length, where `QIODevice::read` would set aside up to
+/// twice as much.
 QByteArray riffOf(QIODevice& file) {
     constexpr qint64 RIFF_HEADER_BYTES = 8;
     constexpr qint64 PIECE_BYTES = qint64{64} << 10;
@@ -50,8 +51,11 @@ QByteArray riffOf(QIODevice& file) {
     qint64 left = MAX_PICTURE_FILE_BYTES;
     if (header.size() == RIFF_HEADER_BYTES)
         left = std::min(left, qFromLittleEndian<quint32>(header.constData() + 4) + RIFF_HEADER_BYTES);
-    if (!file.isSequential())
-        return file.read(std::min(left, file.size() - file.pos()));
+    if (!file.isSequential()) {
+        QByteArray bytes(std::max<qint64>(std::min(left, file.size() - file.pos()), 0), Qt::Uninitialized);
+        bytes.truncate(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
+        return bytes;
+    }
     QByteArray bytes;
     while (left > 0) {
         const QByteArray piece = file.read(std::min(left, PIECE_BYTES));

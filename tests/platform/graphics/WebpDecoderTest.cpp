@@ -1,8 +1,12 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/KernelTest.h"
 #include "support/FlatPictures.h"
+#include "support/HeapPeak.h"
+
+#include <QtEndian>
 
 #include <gmock/gmock.h>
+#include <webp/decode.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -31,11 +35,13 @@ QImage scene(QSize size, Alpha alpha) {
     return picture;
 }
 
-/// Encodes straight colour through libwebp, keeping even the colour under clear pixels.
-QByteArray webpOf(const QImage& straight, bool isLossless) {
+/// Encodes straight colour through libwebp, keeping even the colour under clear pixels. `method` is the
+/// encoder's effort, from 0 to 6.
+QByteArray webpOf(const QImage& straight, bool isLossless, int method = 4) {
     WebPConfig config;
     WebPConfigInit(&config);
     config.lossless = isLossless ? 1 : 0;
+    config.method = method;
     config.exact = 1;
     config.quality = 90;
     WebPPicture input;
@@ -256,6 +262,153 @@ TEST(WebpDecoder, RefusesCutAndDamagedFiles) {
     }
     // A lossy stream carries no check of its data, but a lossless one's prefix codes show damage.
     EXPECT_FALSE(decodePicture(QByteArray(lossless).replace(30, 8, QByteArray(8, '\xFF'))));
+}
+
+/// A chunk of a RIFF file: its name, its length and its payload, padded to an even length.
+QByteArray chunk(const char* name, const QByteArray& payload) {
+    QByteArray length(4, '\0');
+    qToLittleEndian(static_cast<quint32>(payload.size()), length.data());
+    return QByteArray(name, 4) + length + payload + QByteArray(payload.size() % 2, '\0');
+}
+
+QByteArray riff(const QByteArray& chunks) {
+    const QByteArray file = chunk("RIFF", "WEBP" + chunks);
+    return file.first(file.size() - chunks.size() % 2);
+}
+
+QByteArray sides(QSize size) {
+    QByteArray bytes(6, '\0');
+    qToLittleEndian(static_cast<quint32>(size.width() - 1), bytes.data());
+    qToLittleEndian(static_cast<quint16>(size.height() - 1), bytes.data() + 3);
+    bytes[5] = static_cast<char>((size.height() - 1) >> 16);
+    return bytes;
+}
+
+constexpr char ALPHA_FLAG = 0x10;
+constexpr char EXIF_FLAG = 0x08;
+constexpr char ANIMATION_FLAG = 0x02;
+
+QByteArray extendedHeader(char flags, QSize canvas) {
+    return chunk("VP8X", QByteArray(1, flags) + QByteArray(3, '\0') + sides(canvas));
+}
+
+/// The chunks of a simple file, after its RIFF header.
+QByteArray chunksOf(const QByteArray& file) {
+    return file.sliced(12);
+}
+
+/// The first frame of an animation, and the only one, placed at the origin for 100 ms.
+QByteArray frameOf(QSize size, const QByteArray& pictureChunks) {
+    return chunk("ANMF", QByteArray(6, '\0') + sides(size) + QByteArray("\x64\0\0\0", 4) + pictureChunks);
+}
+
+TEST(WebpDecoder, ReadsOnlyThePictureOfAFileOfAMillionChunksOrFrames) {
+    constexpr QSize SIZE(64, 48);
+    constexpr int MANY = 1'000'000;
+    const QByteArray picture = chunksOf(test::flatWebp(SIZE));
+    const QByteArray empty = chunk("JUNK", {});
+    const QByteArray turned = chunk("EXIF", QByteArray::fromHex("4d4d002a000000080001011200030000000100060000"
+                                                                "00000000"));
+    const QByteArray frame = frameOf(SIZE, picture);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QSize size;
+    };
+    const Case cases[]{
+        {"chunks after the picture, then its Exif",
+         riff(extendedHeader(EXIF_FLAG, SIZE) + picture + empty.repeated(MANY) + turned), SIZE.transposed()},
+        {"chunks before the picture", riff(extendedHeader(0, SIZE) + empty.repeated(MANY) + picture), SIZE},
+        {"frames, then their Exif",
+         riff(extendedHeader(ANIMATION_FLAG | EXIF_FLAG, SIZE) + chunk("ANIM", QByteArray(6, '\0')) +
+              frame.repeated(MANY / 5) + turned),
+         SIZE.transposed()},
+    };
+    for (const Case& test : cases) {
+        const test::HeapPeak peak;
+        const auto opened = decodePicture(test.file);
+        const std::optional<qint64> held = peak.bytes();
+        ASSERT_TRUE(opened) << test.name << ": " << opened.error().message.toStdString();
+        EXPECT_EQ((*opened)->size(), test.size) << test.name;
+        EXPECT_EQ((*opened)->pixel(10, 10), 0xFF808080) << test.name;
+        // The file is read once into memory, and then only the picture's chunks are kept of it.
+        if (held) {
+            EXPECT_LT(*held, test.file.size() + (qint64{2} << 20)) << test.name;
+        }
+    }
+}
+
+TEST(WebpDecoder, RefusesALosslessStreamThatNamesMorePrefixCodesThanAPictureNeeds) {
+    // 16,384 tiles of 4 x 4. libwebp's own encoder names at most 2,600 groups.
+    constexpr QSize SIZE(512, 512);
+    const QByteArray lossy = chunksOf(webpOf(scene(SIZE, Alpha::Opaque), false));
+    enum Kind { STILL, ALPHA_PLANE, FIRST_FRAME };
+    const auto fileOf = [&](Kind kind, int numGroups) {
+        switch (kind) {
+        case ALPHA_PLANE:
+            return riff(extendedHeader(ALPHA_FLAG, SIZE) +
+                        chunk("ALPH", '\x01' + test::groupedLosslessStream(SIZE, numGroups)) + lossy);
+        case FIRST_FRAME:
+            return riff(extendedHeader(ANIMATION_FLAG, SIZE) + chunk("ANIM", QByteArray(6, '\0')) +
+                        frameOf(SIZE, chunksOf(test::groupedWebp(SIZE, numGroups))));
+        default:
+            return test::groupedWebp(SIZE, numGroups);
+        }
+    };
+    for (const Kind kind : {STILL, ALPHA_PLANE, FIRST_FRAME}) {
+        constexpr int NUM_SOUND = 2048;
+        const auto sound = decoded(fileOf(kind, NUM_SOUND));
+        ASSERT_EQ(sound->size(), SIZE) << kind;
+        for (const QPoint at : {QPoint(0, 0), QPoint(511, 3), QPoint(21, 300), QPoint(511, 511)}) {
+            const int level = (at.y() / 4 * 128 + at.x() / 4) % NUM_SOUND % 256;
+            const QRgb pixel = sound->pixel(at.x(), at.y());
+            EXPECT_EQ(kind == ALPHA_PLANE ? qAlpha(pixel) : qGreen(pixel), level)
+                << kind << " at " << at.x() << ", " << at.y();
+        }
+
+        const test::HeapPeak peak;
+        EXPECT_FALSE(decodePicture(fileOf(kind, 16384))) << kind;
+        if (const auto held = peak.bytes()) {
+            EXPECT_LT(*held, qint64{8} << 20) << kind;
+        }
+    }
+}
+
+// What libwebp's encoder writes at every effort: its transforms, colour caches and entropy images are read
+// to count the prefix codes, and the picture is libwebp's own whole decode.
+TEST(WebpDecoder, OpensWhatLibwebpsEncoderWritesAtEveryEffort) {
+    QImage fewColours = scene({300, 200}, Alpha::Opaque);
+    for (int y = 0; y < fewColours.height(); ++y) {
+        for (int x = 0; x < fewColours.width(); ++x)
+            fewColours.setPixel(x, y, fewColours.pixel(x, y) & 0xFFC0C0C0);
+    }
+    const QImage pictures[]{scene({300, 200}, Alpha::Opaque), scene({300, 200}, Alpha::Transparent),
+                            fewColours};
+    for (int method = 0; method <= 6; ++method) {
+        for (const QImage& picture : pictures) {
+            for (const bool isLossless : {true, false}) {
+                const QByteArray file = webpOf(picture, isLossless, method);
+                int width = 0;
+                int height = 0;
+                std::uint8_t* const straight =
+                    WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                   static_cast<std::size_t>(file.size()), &width, &height);
+                ASSERT_NE(straight, nullptr);
+                const QImage whole = QImage(straight, width, height, QImage::Format_ARGB32)
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                WebPFree(straight);
+                const auto opened = decodePicture(file);
+                ASSERT_TRUE(opened) << "effort " << method << ": " << opened.error().message.toStdString();
+                EXPECT_TRUE(matches(**opened,
+                                    [&](int x, int y) {
+                                        const QRgb pixel = whole.pixel(x, y);
+                                        return Levels{1.0 * qRed(pixel), 1.0 * qGreen(pixel),
+                                                      1.0 * qBlue(pixel), 1.0 * qAlpha(pixel)};
+                                    }))
+                    << "effort " << method << (isLossless ? ", lossless" : ", lossy");
+            }
+        }
+    }
 }
 
 }

@@ -2,8 +2,9 @@
 
 #include "platform/graphics/codecs/DecodeDeadline.h"
 #include "platform/graphics/codecs/DecodedRows.h"
-#include "platform/graphics/codecs/Exif.h"
+#include "platform/graphics/codecs/LosslessCodes.h"
 #include "platform/graphics/codecs/RowSpace.h"
+#include "platform/graphics/codecs/WebpChunks.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -23,6 +24,12 @@ constexpr qsizetype SLICE_BYTES = qsizetype{64} << 10;
 constexpr bool IS_LITTLE_ENDIAN = std::endian::native == std::endian::little;
 constexpr WEBP_CSP_MODE PREMULTIPLIED = IS_LITTLE_ENDIAN ? MODE_bgrA : MODE_Argb;
 constexpr WEBP_CSP_MODE STRAIGHT = IS_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
+/// The most that libwebp may set aside for a lossless stream's prefix codes. libwebp's own encoder names at
+/// most 2,600 groups of them, whose tables take at most 59 MiB with the largest colour cache.
+constexpr qint64 MAX_PREFIX_TABLE_BYTES = qint64{64} << 20;
+/// The low bits of an alpha chunk's first byte say how the plane is stored: 1 is a lossless stream.
+constexpr std::uint8_t ALPHA_COMPRESSION_MASK = 0x03;
+constexpr std::uint8_t LOSSLESS_ALPHA = 1;
 
 /// Frees what libwebp allocated for a decode, though the pixels went to a bitmap.
 struct DecoderConfig : WebPDecoderConfig {
@@ -141,27 +148,36 @@ Result<> readFeatures(QByteArrayView bytes, DecoderConfig& config) {
     return {};
 }
 
-/// The orientation tag of the file's Exif chunk, where it has one that can be read.
-std::optional<int> orientationOf(const WebPDemuxer& demuxer) {
-    if ((WebPDemuxGetI(&demuxer, WEBP_FF_FORMAT_FLAGS) & EXIF_FLAG) == 0)
-        return {};
-    WebPChunkIterator chunk{};
-    if (WebPDemuxGetChunk(&demuxer, "EXIF", 1, &chunk) == 0)
-        return {};
-    const std::optional<int> tag = exifOrientation(std::span(chunk.chunk.bytes, chunk.chunk.size));
-    WebPDemuxReleaseChunkIterator(&chunk);
-    return tag;
+/// Refuses a picture, or its alpha plane, whose lossless stream would have libwebp build more prefix codes
+/// than it may. `size` is the picture's, already bounded.
+Result<> checkPrefixCodes(QByteArrayView file, const WebpChunks& chunks, QSize size) {
+    if (const auto payload = chunks.lossless(file)) {
+        if (const auto codes = LosslessCodes::readPicture(*payload, MAX_PREFIX_TABLE_BYTES); !codes)
+            return codes.error();
+    }
+    if (const auto alpha = chunks.alpha(file);
+        alpha && !alpha->empty() && (alpha->front() & ALPHA_COMPRESSION_MASK) == LOSSLESS_ALPHA) {
+        if (const auto codes = LosslessCodes::read(alpha->subspan(1), size, MAX_PREFIX_TABLE_BYTES); !codes)
+            return codes.error();
+    }
+    return {};
 }
 
 /// The first frame of an animation, decoded whole and placed on a clear canvas, which is reduced by area.
-Result<Ref<Bitmap>> decodeFirstFrame(const WebPDemuxer& demuxer, const SizeChoice& keep) {
+Result<Ref<Bitmap>> decodeFirstFrame(QByteArrayView file, const WebpChunks& chunks, std::optional<int> tag,
+                                     const SizeChoice& keep) {
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(file.data()),
+                        static_cast<std::size_t>(file.size())};
+    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
+    if (!demuxer)
+        return Error{"The WebP animation is cut short or damaged"};
     WebPIterator frame{};
-    if (WebPDemuxGetFrame(&demuxer, 1, &frame) == 0)
+    if (WebPDemuxGetFrame(demuxer.get(), 1, &frame) == 0)
         return Error{"The WebP animation is cut short or damaged"};
     const QByteArrayView fragment(frame.fragment.bytes, static_cast<qsizetype>(frame.fragment.size));
     const QRect place(frame.x_offset, frame.y_offset, frame.width, frame.height);
-    const QSize canvas(static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_WIDTH)),
-                       static_cast<int>(WebPDemuxGetI(&demuxer, WEBP_FF_CANVAS_HEIGHT)));
+    const QSize canvas(static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH)),
+                       static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT)));
     WebPDemuxReleaseIterator(&frame);
 
     DecoderConfig config;
@@ -171,7 +187,9 @@ Result<Ref<Bitmap>> decodeFirstFrame(const WebPDemuxer& demuxer, const SizeChoic
         return Error{"The WebP animation's first frame is damaged"};
     if (qint64{place.width()} * place.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP's first frame is too large to be reduced"};
-    const Result<QSize> kept = keep(canvas, orientationOf(demuxer));
+    if (const auto checked = checkPrefixCodes(file, chunks, place.size()); !checked)
+        return checked.error();
+    const Result<QSize> kept = keep(canvas, tag);
     if (!kept)
         return kept.error();
     const bool isOpaque = config.input.has_alpha == 0 && place == QRect(QPoint(), canvas);
@@ -204,18 +222,17 @@ Result<Ref<Bitmap>> decodeFirstFrame(const WebPDemuxer& demuxer, const SizeChoic
 
 }
 
-Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
+Result<Ref<Bitmap>> decodeWebp(QByteArray bytes, const SizeChoice& keep) {
+    const auto found = WebpChunks::find(bytes);
+    if (!found)
+        return found.error();
+    const std::optional<int> tag = found->orientation(bytes);
+    const WebpChunks chunks = found->keepOnlyThePicture(bytes);
     DecoderConfig config;
     if (const auto features = readFeatures(bytes, config); !features)
         return features.error();
-    const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                        static_cast<std::size_t>(bytes.size())};
-    const std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&data));
-    if (config.input.has_animation != 0) {
-        if (!demuxer)
-            return Error{"The WebP animation is cut short or damaged"};
-        return decodeFirstFrame(*demuxer, keep);
-    }
+    if (config.input.has_animation != 0)
+        return decodeFirstFrame(bytes, chunks, tag, keep);
 
     const QSize stored(config.input.width, config.input.height);
     const bool hasAlpha = config.input.has_alpha != 0;
@@ -223,8 +240,9 @@ Result<Ref<Bitmap>> decodeWebp(QByteArrayView bytes, const SizeChoice& keep) {
     if ((hasAlpha || config.input.format != LOSSY) &&
         qint64{stored.width()} * stored.height() > MAX_WHOLE_PIXELS)
         return Error{"The WebP is too large to be reduced"};
-    // A still picture that the demuxer cannot follow, though libwebp can decode it, simply has no tag.
-    const Result<QSize> kept = keep(stored, demuxer ? orientationOf(*demuxer) : std::nullopt);
+    if (const auto checked = checkPrefixCodes(bytes, chunks, stored); !checked)
+        return checked.error();
+    const Result<QSize> kept = keep(stored, tag);
     if (!kept)
         return kept.error();
     if (hasAlpha && kept->boundedTo(stored).expandedTo({1, 1}) != stored) {
