@@ -2,6 +2,8 @@
 #include "platform/graphics/KernelTest.h"
 #include "platform/graphics/codecs/JpegWarnings.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
 // clang-format off
@@ -244,6 +248,46 @@ TEST(JpegDecoder, OpensSoundFilesOfEveryCodingWholeAndReduced) {
             ASSERT_TRUE(picture) << coding << ": " << picture.error().message.toStdString();
             EXPECT_EQ((*picture)->size(), kept) << coding;
         }
+    }
+}
+
+/// A file whose reading throws, as an allocation may, once so many of its bytes have been read.
+class ThrowingFile final : public QIODevice {
+public:
+    ThrowingFile(QByteArray bytes, qint64 until) : bytes_(std::move(bytes)), until_(until) {
+        open(QIODevice::ReadOnly);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* to, qint64 most) override {
+        // The first read at the limit finds nothing more yet; the next throws.
+        if (taken_ >= until_ && std::exchange(hasPaused_, true))
+            throw std::bad_alloc();
+        const qint64 count = std::min(most, until_ - taken_);
+        std::copy_n(bytes_.constData() + taken_, count, to);
+        taken_ += count;
+        return count;
+    }
+    qint64 writeData(const char* /*from*/, qint64 /*count*/) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 until_;
+    qint64 taken_ = 0;
+    bool hasPaused_ = false;
+};
+
+TEST(JpegDecoder, RefusesAFileWhoseReadingThrowsWithoutLettingTheExceptionThroughLibjpeg) {
+    const QByteArray exif = QByteArray::fromHex("ffe1 0010 457869660000 4d4d002a00000008");
+    const QByteArray file = jpegOf({64, 48}).insert(2, exif);
+    // In the header, in the Exif segment, and in the scan.
+    for (const qint64 until : {qint64{12}, qint64{2 + 4 + 8}, file.size() / 2}) {
+        ThrowingFile throwing(file, until);
+        Result<Ref<Bitmap>> picture = Ref<Bitmap>();
+        EXPECT_NO_THROW(picture = decodePicture(throwing)) << until;
+        EXPECT_FALSE(picture) << until;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <functional>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
@@ -86,6 +87,21 @@ qint64 coefficientBytesOf(jpeg_decompress_struct& info) {
     return bytes;
 }
 
+/// What `call` returns, for libjpeg, through whose frames no exception may pass: one becomes libjpeg's own
+/// failure, raised once the exception is done with.
+template <typename Call>
+std::invoke_result_t<Call> guarded(j_decompress_ptr decompress, const Call& call) {
+    int code = JERR_OUT_OF_MEMORY;
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        code = JERR_FILE_READ;
+    }
+    ERREXIT1(decompress, code, 0);
+    __builtin_unreachable();
+}
+
 /// One use of libjpeg, whose failures come back as values. It reads the file as libjpeg asks, and of the
 /// application segments only the first Exif one, for the orientation.
 class Decompressor {
@@ -101,9 +117,11 @@ public:
         };
         progress_.progress_monitor = [](j_common_ptr common) { self(common).onProgress(); };
         source_.init_source = [](j_decompress_ptr) {};
-        source_.fill_input_buffer = [](j_decompress_ptr decompress) { return self(decompress).fill(); };
+        source_.fill_input_buffer = [](j_decompress_ptr decompress) {
+            return guarded(decompress, [&] { return self(decompress).fill(); });
+        };
         source_.skip_input_data = [](j_decompress_ptr decompress, long count) {
-            self(decompress).skip(count);
+            guarded(decompress, [&] { self(decompress).skip(count); });
         };
         source_.resync_to_restart = jpeg_resync_to_restart;
         source_.term_source = [](j_decompress_ptr) {};
@@ -135,17 +153,7 @@ public:
         info.progress = &progress_;
         info.mem->max_memory_to_use = WORKING_BYTES;
         jpeg_set_marker_processor(&info, JPEG_APP0 + 1, [](j_decompress_ptr decompress) {
-            Decompressor& decompressor = self(decompress);
-            // No exception may pass through libjpeg's frames: one becomes libjpeg's own failure, raised
-            // once the exception is done with.
-            bool isOutOfMemory = false;
-            try {
-                decompressor.readApplicationSegment();
-            } catch (const std::bad_alloc&) {
-                isOutOfMemory = true;
-            }
-            if (isOutOfMemory)
-                ERREXIT1(&decompressor.info, JERR_OUT_OF_MEMORY, 0);
+            guarded(decompress, [&] { self(decompress).readApplicationSegment(); });
             return TRUE;
         });
     }
