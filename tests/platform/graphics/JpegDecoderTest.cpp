@@ -2,6 +2,8 @@
 #include "platform/graphics/KernelTest.h"
 #include "platform/graphics/codecs/JpegWarnings.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
 // clang-format off
@@ -87,6 +91,8 @@ std::set<int> warningsOf(const QByteArray& file) {
             JSAMPROW rows = row.data();
             jpeg_read_scanlines(&decoder.info, &rows, 1);
         }
+        // The markers after the last scan, where stray bytes at the end of its data are found.
+        jpeg_finish_decompress(&decoder.info);
     }
     jpeg_destroy_decompress(&decoder.info);
     return decoder.warnings;
@@ -137,43 +143,151 @@ TEST(JpegWarnings, RefuseDamagedFilesAndOpenThoseWhosePixelsAreSound) {
         const qsizetype start = scanDataAt(file);
         return start + (markerAt(file, 0xD9, start) - start) * percent / 100;
     };
+    const QByteArray rowRestarts =
+        jpegOf({64, 48}, [](jpeg_compress_struct& info) { info.restart_in_rows = 1; });
     // Sixteen bits of ones, which no Huffman table may hold as a code.
     const QByteArray ones = QByteArray::fromHex("ff00ff00ff00ff00");
+    // Bytes of zeros read as short codes of small coefficients, so the blocks take them without complaint,
+    // end early, and leave the rest of the data over.
+    const QByteArray zeros(200, '\0');
+    const auto inserted = [](QByteArray file, qsizetype at, const QByteArray& bytes) {
+        return file.insert(at, bytes);
+    };
+    /// Halfway between the second restart marker and the third: inside an interval.
+    const auto insideInterval = [](const QByteArray& file) {
+        const qsizetype second = markerAt(file, 0xD1, scanDataAt(file));
+        return (second + markerAt(file, 0xD2, second)) / 2;
+    };
     struct Case {
         const char* damage;
         int warning;
+        bool opens;
         QByteArray file;
     };
     const std::vector<Case> cases{
-        {"567 stray bytes before a marker", JWRN_EXTRANEOUS_DATA,
-         QByteArray(plain).insert(markerAt(plain, 0xC0), QByteArray(567, '\x42'))},
-        {"a later version of the header", JWRN_JFIF_MAJOR, changed(plain, markerAt(plain, 0xE0) + 9, "\x02")},
-        {"an unknown Adobe colour transform", JWRN_ADOBE_XFORM,
-         QByteArray(unmarked).insert(2, QByteArray::fromHex("ffee000e 41646f6265 0064 0000 0000 09"))},
-        {"a bad Huffman code", JWRN_HUFF_BAD_CODE, changed(plain, dataAt(plain, 50), ones)},
-        {"data cut short by the end marker", JWRN_HIT_MARKER, plain.first(dataAt(plain, 50)) + "\xFF\xD9"},
-        {"the file cut short", JWRN_JPEG_EOF, plain.first(dataAt(plain, 50))},
-        {"a restart marker out of turn", JWRN_MUST_RESYNC,
+        {"567 stray bytes before a marker", JWRN_EXTRANEOUS_DATA, true,
+         inserted(plain, markerAt(plain, 0xC0), QByteArray(567, '\x42'))},
+        {"stray bytes between the segments after a scan", JWRN_EXTRANEOUS_DATA, true,
+         inserted(progressive, markerAt(progressive, 0xDA, scanDataAt(progressive)),
+                  QByteArray(567, '\x42'))},
+        {"stray bytes at the end of a scan that others follow", JWRN_EXTRANEOUS_DATA, false,
+         inserted(progressive, markerAt(progressive, 0xC4, scanDataAt(progressive)),
+                  QByteArray(567, '\x42'))},
+        {"stray bytes inside a restart interval", JWRN_EXTRANEOUS_DATA, false,
+         inserted(rowRestarts, insideInterval(rowRestarts), zeros)},
+        {"bytes added inside a scan, left over at its end", JWRN_EXTRANEOUS_DATA, false,
+         inserted(plain, dataAt(plain, 50), zeros)},
+        {"bytes added inside an arithmetic scan, left over at its end", JWRN_EXTRANEOUS_DATA, false,
+         inserted(arithmetic, dataAt(arithmetic, 56), zeros.first(40))},
+        {"a later version of the header", JWRN_JFIF_MAJOR, true,
+         changed(plain, markerAt(plain, 0xE0) + 9, "\x02")},
+        {"an unknown Adobe colour transform", JWRN_ADOBE_XFORM, true,
+         inserted(unmarked, 2, QByteArray::fromHex("ffee000e 41646f6265 0064 0000 0000 09"))},
+        {"a bad Huffman code", JWRN_HUFF_BAD_CODE, false, changed(plain, dataAt(plain, 50), ones)},
+        {"data cut short by the end marker", JWRN_HIT_MARKER, false,
+         plain.first(dataAt(plain, 50)) + "\xFF\xD9"},
+        {"the file cut short", JWRN_JPEG_EOF, false, plain.first(dataAt(plain, 50))},
+        {"a restart marker out of turn", JWRN_MUST_RESYNC, false,
          changed(restarts, markerAt(restarts, 0xD3, scanDataAt(restarts)), "\xFF\xD5")},
-        {"a baseline scan of only some coefficients", JWRN_NOT_SEQUENTIAL,
+        {"a baseline scan of only some coefficients", JWRN_NOT_SEQUENTIAL, false,
          changed(plain, scanDataAt(plain) - 2, "\x3E")},
-        {"a bad arithmetic code", JWRN_ARITH_BAD_CODE,
+        {"a bad arithmetic code", JWRN_ARITH_BAD_CODE, false,
          changed(arithmetic, dataAt(arithmetic, 40), ones.first(4))},
-        {"a refinement of coefficients never sent", JWRN_BOGUS_PROGRESSION,
+        {"a refinement of coefficients never sent", JWRN_BOGUS_PROGRESSION, false,
          changed(progressive, scanDataAt(progressive) - 1, "\x10")},
     };
     for (const Case& test : cases) {
         EXPECT_TRUE(warningsOf(test.file).contains(test.warning))
             << test.damage << ": libjpeg gives " << ::testing::PrintToString(warningsOf(test.file));
-        const bool isSound = effectOfJpegWarning(test.warning) == JpegWarningEffect::Benign;
         const Result<Ref<Bitmap>> picture = decodePicture(test.file);
-        EXPECT_EQ(static_cast<bool>(picture), isSound) << test.damage;
+        EXPECT_EQ(static_cast<bool>(picture), test.opens) << test.damage;
         if (picture) {
             EXPECT_EQ((*picture)->size(), QSize(64, 48)) << test.damage;
         } else {
             EXPECT_TRUE(picture.error().message.startsWith("Part of the JPEG is damaged or missing"))
                 << test.damage << ": " << picture.error().message.toStdString();
         }
+    }
+}
+
+TEST(JpegDecoder, OpensSoundFilesOfEveryCodingWholeAndReduced) {
+    // Sides that are no multiple of a block, so that every scan ends in a partial row of blocks.
+    constexpr QSize SIZE(67, 45);
+    using Adjust = std::function<void(jpeg_compress_struct&)>;
+    static constexpr std::array<jpeg_scan_info, 3> CHANNEL_SCANS{
+        {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}}};
+    const std::vector<std::pair<const char*, Adjust>> codings{
+        {"baseline", {}},
+        {"restarts every block", [](jpeg_compress_struct& info) { info.restart_interval = 1; }},
+        {"restarts every row", [](jpeg_compress_struct& info) { info.restart_in_rows = 1; }},
+        {"arithmetic", [](jpeg_compress_struct& info) { info.arith_code = TRUE; }},
+        {"arithmetic, restarts every block",
+         [](jpeg_compress_struct& info) {
+             info.arith_code = TRUE;
+             info.restart_interval = 1;
+         }},
+        {"progressive", [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); }},
+        {"progressive, arithmetic",
+         [](jpeg_compress_struct& info) {
+             jpeg_simple_progression(&info);
+             info.arith_code = TRUE;
+         }},
+        {"a scan for each channel",
+         [](jpeg_compress_struct& info) {
+             info.scan_info = CHANNEL_SCANS.data();
+             info.num_scans = static_cast<int>(CHANNEL_SCANS.size());
+         }},
+        {"grey", [](jpeg_compress_struct& info) { jpeg_set_colorspace(&info, JCS_GRAYSCALE); }},
+    };
+    for (const auto& [coding, adjust] : codings) {
+        const QByteArray file = jpegOf(SIZE, adjust);
+        ASSERT_EQ(warningsOf(file), std::set<int>()) << coding;
+        for (const QSize kept : {SIZE, QSize(9, 6)}) {
+            const Result<Ref<Bitmap>> picture =
+                decodePicture(file, {.maxLongSide = kept.width(), .maxPixels = qint64{1} << 20});
+            ASSERT_TRUE(picture) << coding << ": " << picture.error().message.toStdString();
+            EXPECT_EQ((*picture)->size(), kept) << coding;
+        }
+    }
+}
+
+/// A file whose reading throws, as an allocation may, once so many of its bytes have been read.
+class ThrowingFile final : public QIODevice {
+public:
+    ThrowingFile(QByteArray bytes, qint64 until) : bytes_(std::move(bytes)), until_(until) {
+        open(QIODevice::ReadOnly);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* to, qint64 most) override {
+        // The first read at the limit finds nothing more yet; the next throws.
+        if (taken_ >= until_ && std::exchange(hasPaused_, true))
+            throw std::bad_alloc();
+        const qint64 count = std::min(most, until_ - taken_);
+        std::copy_n(bytes_.constData() + taken_, count, to);
+        taken_ += count;
+        return count;
+    }
+    qint64 writeData(const char* /*from*/, qint64 /*count*/) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 until_;
+    qint64 taken_ = 0;
+    bool hasPaused_ = false;
+};
+
+TEST(JpegDecoder, RefusesAFileWhoseReadingThrowsWithoutLettingTheExceptionThroughLibjpeg) {
+    const QByteArray exif = QByteArray::fromHex("ffe1 0010 457869660000 4d4d002a00000008");
+    const QByteArray file = jpegOf({64, 48}).insert(2, exif);
+    // In the header, in the Exif segment, and in the scan.
+    for (const qint64 until : {qint64{12}, qint64{2 + 4 + 8}, file.size() / 2}) {
+        ThrowingFile throwing(file, until);
+        Result<Ref<Bitmap>> picture = Ref<Bitmap>();
+        EXPECT_NO_THROW(picture = decodePicture(throwing)) << until;
+        EXPECT_FALSE(picture) << until;
     }
 }
 
@@ -204,6 +318,8 @@ TEST(JpegDecoder, OpensAFileWithoutItsEndMarkerOnlyWhenEveryScanCame) {
         {"a scan for each channel", withoutEnd(separate), separate},
         {"progressive", withoutEnd(progressive), progressive},
         {"a scan for each channel, the last missing", withoutLastScan(separate), std::nullopt},
+        {"a scan for each channel, the last missing but not the end marker",
+         withoutLastScan(separate) + "\xFF\xD9", std::nullopt},
         {"progressive, the last refinement missing", withoutLastScan(progressive), std::nullopt},
     };
     for (const auto& [name, bytes, sameAs] : cases) {

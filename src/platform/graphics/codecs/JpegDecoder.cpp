@@ -12,6 +12,10 @@
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 // libjpeg needs <cstdio> before it, and its list of messages needs its settings before that.
@@ -41,12 +45,13 @@ constexpr long MAX_PASSES = 128;
 /// What the decoder reads from the file at a time.
 constexpr std::size_t READ_BYTES = std::size_t{64} << 10;
 
-/// The blocks of the channels in `info`'s present scan, or of all of them.
-long blocksOf(const jpeg_decompress_struct& info, bool inScan) {
-    long blocks = 0;
+/// The blocks of the channels in `info`'s present scan, or of all of them: at most ten channels of
+/// 2^13 x 2^13 blocks each, so no sum of them overflows.
+std::int64_t blocksOf(const jpeg_decompress_struct& info, bool inScan) {
+    std::int64_t blocks = 0;
     for (int i = 0; i < (inScan ? info.comps_in_scan : info.num_components); ++i) {
         const jpeg_component_info& channel = inScan ? *info.cur_comp_info[i] : info.comp_info[i];
-        blocks += static_cast<long>(channel.width_in_blocks) * channel.height_in_blocks;
+        blocks += static_cast<std::int64_t>(channel.width_in_blocks) * channel.height_in_blocks;
     }
     return blocks;
 }
@@ -67,6 +72,21 @@ qint64 coefficientBytesOf(jpeg_decompress_struct& info) {
     return bytes;
 }
 
+/// What `call` returns, for libjpeg, through whose frames no exception may pass: one becomes libjpeg's own
+/// failure, raised once the exception is done with.
+template <typename Call>
+std::invoke_result_t<Call> guarded(j_decompress_ptr decompress, const Call& call) {
+    int code = JERR_OUT_OF_MEMORY;
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        code = JERR_FILE_READ;
+    }
+    ERREXIT1(decompress, code, 0);
+    __builtin_unreachable();
+}
+
 /// One use of libjpeg, whose failures come back as values. It reads the file as libjpeg asks, and of the
 /// application segments only the first Exif one, for the orientation.
 class Decompressor {
@@ -77,14 +97,16 @@ public:
         errors_.error_exit = [](j_common_ptr common) { fail(common, "The JPEG cannot be read: "); };
         errors_.emit_message = [](j_common_ptr common, int level) {
             // Below zero, a warning; above, a trace.
-            if (level < 0 && effectOfJpegWarning(common->err->msg_code) == JpegWarningEffect::LostPixels)
+            if (level < 0 && losesPixels(common->err->msg_code, common->err->msg_parm.i))
                 fail(common, "Part of the JPEG is damaged or missing: ");
         };
         progress_.progress_monitor = [](j_common_ptr common) { self(common).onProgress(); };
         source_.init_source = [](j_decompress_ptr) {};
-        source_.fill_input_buffer = [](j_decompress_ptr decompress) { return self(decompress).fill(); };
+        source_.fill_input_buffer = [](j_decompress_ptr decompress) {
+            return guarded(decompress, [&] { return self(decompress).fill(); });
+        };
         source_.skip_input_data = [](j_decompress_ptr decompress, long count) {
-            self(decompress).skip(count);
+            guarded(decompress, [&] { self(decompress).skip(count); });
         };
         source_.resync_to_restart = jpeg_resync_to_restart;
         source_.term_source = [](j_decompress_ptr) {};
@@ -116,7 +138,7 @@ public:
         info.progress = &progress_;
         info.mem->max_memory_to_use = WORKING_BYTES;
         jpeg_set_marker_processor(&info, JPEG_APP0 + 1, [](j_decompress_ptr decompress) {
-            self(decompress).readApplicationSegment();
+            guarded(decompress, [&] { self(decompress).readApplicationSegment(); });
             return TRUE;
         });
     }
@@ -135,17 +157,36 @@ public:
     /// Whether the file ended before its end marker, where libjpeg looked for more.
     [[nodiscard]] bool hasEnded() const { return hasEnded_; }
 
-    /// Whether every channel came in a scan and, in a progressive file, every coefficient was refined to its
-    /// last bit: so a file whose end marker is missing lost no pixels. Call once the rows are read.
+    /// Whether every channel came in a scan, which a file must show whether or not its end marker came. Call
+    /// once the rows are read.
+    [[nodiscard]] bool hasEveryChannel() const { return scannedChannels_ == (1U << info.num_components) - 1; }
+
+    /// Whether every channel came and, in a progressive file, every coefficient was refined to its last bit:
+    /// so a file whose end marker is missing lost no pixels. Call once the rows are read.
     [[nodiscard]] bool hasEveryCoefficient() const {
+        if (!hasEveryChannel())
+            return false;
         if (!info.progressive_mode)
-            return scannedChannels_ == (1U << info.num_components) - 1;
+            return true;
         for (int channel = 0; channel < info.num_components; ++channel) {
             if (!std::ranges::all_of(std::span(info.coef_bits[channel], DCTSIZE2),
                                      [](int bits) { return bits == 0; }))
                 return false;
         }
         return true;
+    }
+
+    /// Refuses a scan whose data goes on past what its blocks used, as it does when bytes were lost or
+    /// added inside it: libjpeg would skip the rest as stray bytes before the next marker. Looks only at the
+    /// bytes where libjpeg left off, never at what follows the next marker, which for the last scan is
+    /// whatever the file holds after the picture. Each scan is looked at once, when all its rows are in.
+    void checkEndOfScan() {
+        if (info.total_iMCU_rows == 0 || info.input_iMCU_row < info.total_iMCU_rows ||
+            info.input_scan_number == endedScan_)
+            return;
+        endedScan_ = info.input_scan_number;
+        if (!isAtMarker())
+            fail("Part of the JPEG is damaged or missing: a scan holds more data than its pixels");
     }
 
     jpeg_decompress_struct info{};
@@ -173,18 +214,53 @@ private:
         std::longjmp(onFailure_, 1);
     }
 
-    // Called at least once a scan, before it is read, and then for every row of blocks.
+    // Called at least once a scan, before it is read, and then for every row of blocks; and once a scan's
+    // last row is in, before the markers after it are read.
     void onProgress() {
         if (DecodeDeadline::hasPassed())
             fail("The JPEG takes longer to read than any photograph");
+        checkEndOfScan();
         if (info.input_scan_number == scan_ || info.comps_in_scan == 0)
             return;
         scan_ = info.input_scan_number;
         for (int index = 0; index < info.comps_in_scan; ++index)
             scannedChannels_ |= 1U << info.cur_comp_info[index]->component_index;
-        blocksRead_ += blocksOf(info, true);
-        if (blocksRead_ > MAX_PASSES * blocksOf(info, false))
+        if (__builtin_add_overflow(blocksRead_, blocksOf(info, true), &blocksRead_) ||
+            blocksRead_ > MAX_PASSES * blocksOf(info, false))
             fail("The JPEG has more scans than any photograph");
+    }
+
+    /// Whether libjpeg's reading stopped at a marker, after any bytes of 0xFF that pad it, or at the end of
+    /// the file. The entropy decoder may already have read the marker, which it then keeps as unread.
+    bool isAtMarker() {
+        if (info.unread_marker != 0)
+            return true;
+        holdAhead(2);
+        const std::span ahead(source_.next_input_byte, source_.bytes_in_buffer);
+        if (ahead.empty())
+            return true;
+        if (ahead.front() != 0xFF)
+            return false;
+        // 0xFF then 0 is a byte of data; a run of padding that outlasts the buffer ends at a marker or at
+        // the file's end, and is taken for one.
+        const std::span rest = ahead.subspan(1);
+        const auto code = std::ranges::find_if(rest, [](JOCTET byte) { return byte != 0xFF; });
+        return code == rest.end() || *code != 0;
+    }
+
+    /// Keeps the unread bytes and reads more after them until at least `count` are held, or the file ends.
+    /// Bytes already in memory are all held.
+    void holdAhead(std::size_t count) {
+        const JOCTET* at = source_.next_input_byte;
+        const bool isInBuffer = at != nullptr && std::less_equal<>()(buffer_.data(), at) &&
+                                std::less_equal<>()(at, buffer_.data() + buffer_.size());
+        if (source_.bytes_in_buffer >= count || !isInBuffer)
+            return;
+        std::memmove(buffer_.data(), source_.next_input_byte, source_.bytes_in_buffer);
+        source_.next_input_byte = buffer_.data();
+        const qint64 read = file_.read(reinterpret_cast<char*>(buffer_.data()) + source_.bytes_in_buffer,
+                                       static_cast<qint64>(buffer_.size() - source_.bytes_in_buffer));
+        source_.bytes_in_buffer += static_cast<std::size_t>(std::max<qint64>(read, 0));
     }
 
     boolean fill() {
@@ -257,7 +333,9 @@ private:
     jpeg_progress_mgr progress_{};
     int scan_ = 0;
     /// The blocks of all the scans so far.
-    long blocksRead_ = 0;
+    std::int64_t blocksRead_ = 0;
+    /// The last scan whose end has been looked at.
+    int endedScan_ = 0;
     bool hasReadExif_ = false;
     bool hasEnded_ = false;
     /// A bit for each channel that a scan has held.
@@ -339,9 +417,13 @@ Result<Ref<Bitmap>> decodeJpeg(QIODevice& file, const SizeChoice& keep) {
                 std::ranges::transform(pixels, pixels.begin(), inksToPixel);
             into.add();
         }
+        // A file of one scan is read no further than its rows, so its end is looked at here.
+        decompressor.checkEndOfScan();
     });
     if (!body)
         return body.error();
+    if (!decompressor.hasEveryChannel())
+        return Error{"Part of the JPEG is damaged or missing: a channel never came"};
     if (decompressor.hasEnded() && !decompressor.hasEveryCoefficient())
         return Error{"Part of the JPEG is damaged or missing: the file ends before its last scan"};
     return into.picture();

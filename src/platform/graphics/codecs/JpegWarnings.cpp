@@ -22,8 +22,9 @@ constexpr std::array WARNINGS{
     JpegWarning{JWRN_ARITH_BAD_CODE, LostPixels},
     // A progressive scan that repeats or skips a refinement: its coefficients are garbage.
     JpegWarning{JWRN_BOGUS_PROGRESSION, LostPixels},
-    // Stray bytes between markers, which many writers leave; the marker after them is read as usual.
-    JpegWarning{JWRN_EXTRANEOUS_DATA, Benign},
+    // Stray bytes before a marker. Those at the end of a scan's data are found by the decoder, which looks
+    // there before libjpeg reads on.
+    JpegWarning{JWRN_EXTRANEOUS_DATA, LostBeforeRestart},
     JpegWarning{JWRN_HIT_MARKER, LostPixels},
     JpegWarning{JWRN_HUFF_BAD_CODE, LostPixels},
     // A later version of the file's own header, whose pixels are read alike.
@@ -50,6 +51,19 @@ std::span<const JpegWarning> jpegWarnings() {
 JpegWarningEffect effectOfJpegWarning(int code) {
     const auto* warning = std::ranges::find(WARNINGS, code, &JpegWarning::code);
     return warning != WARNINGS.end() ? warning->effect : LostPixels;
+}
+
+bool losesPixels(int code, std::span<const int> parameters) {
+    switch (effectOfJpegWarning(code)) {
+    case LostPixels:
+        return true;
+    case Benign:
+        return false;
+    case LostBeforeRestart:
+        // The marker follows the count of bytes.
+        return parameters.size() < 2 || (parameters[1] >= JPEG_RST0 && parameters[1] <= JPEG_RST0 + 7);
+    }
+    return true;
 }
 
 }

@@ -10,6 +10,10 @@ enum class JpegWarningEffect {
     LostPixels,
     /// The pixels are sound: the file opens.
     Benign,
+    /// Bytes skipped before a marker. Between segments, where many writers leave them, they cost nothing;
+    /// before a restart marker, which lies only inside a scan, they are data that the interval's blocks did
+    /// not use, so those blocks were decoded from damaged data.
+    LostBeforeRestart,
 };
 
 struct JpegWarning {
@@ -23,5 +27,8 @@ std::span<const JpegWarning> jpegWarnings();
 
 /// The effect of a warning. One that the table does not know, from a later libjpeg, loses pixels.
 JpegWarningEffect effectOfJpegWarning(int code);
+
+/// Whether the warning of libjpeg's `code`, with its numbers `parameters` (`msg_parm.i`), means lost pixels.
+bool losesPixels(int code, std::span<const int> parameters);
 
 }

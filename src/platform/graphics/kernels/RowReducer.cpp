@@ -4,11 +4,6 @@
 #include "platform/graphics/kernels/WorkerPool.h"
 
 #include <algorithm>
-#include <chrono>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace brimlux::inline platform::kernels {
 namespace {
@@ -19,19 +14,10 @@ constexpr std::size_t CHANNELS = 4;
 /// many, and at most so many bytes unless a single row is larger.
 constexpr int BATCH_ROWS = 16;
 constexpr std::size_t BATCH_BYTES = std::size_t{1} << 20;
-/// How long the worker watches for the next batch before it sleeps. Where waking a thread is slow, as on
-/// virtual machines, waking it for every batch measured as a tenth of the decoder's time. A batch takes a
-/// decoder about a quarter of a millisecond; one that stalls for longer, on a slow file, lets it sleep.
-constexpr std::chrono::microseconds WATCH_TIME{1000};
-
-/// Lets another thread on the same core run while this one spins.
-void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
+/// The worker sleeps until so many batches wait for it, half the ring: each wake then brings it enough
+/// work to outweigh the wake, which is slow where threads run on virtual cores, and the decoder still has
+/// the other half to fill while the worker wakes.
+constexpr int WAKE_BATCHES = 2;
 
 /// The most target rows whose taps overlap one source row.
 std::size_t mostOpenRows(const AxisFilter& down) {
@@ -84,7 +70,9 @@ void RowReducer::add() {
 
     batched_ = 0;
     fullBatches_.store(batch + 1, std::memory_order_release);
-    fullBatches_.notify_one();
+    // A worker that sleeps waits for this many; one that is awake takes the batch without a wake.
+    if (batch + 1 - reducedBatches_.load(std::memory_order_acquire) >= WAKE_BATCHES)
+        fullBatches_.notify_one();
     if (isLast) {
         catchUp(true);
         return;
@@ -108,13 +96,13 @@ void RowReducer::add() {
         catchUp(true);
 }
 
-void RowReducer::catchUp(bool waits) {
+bool RowReducer::catchUp(bool waits) {
     do {
         std::unique_lock lock(reducing_, std::defer_lock);
         if (waits)
             lock.lock();
         else if (!lock.try_lock())
-            return;
+            return false;
         for (int batch = reducedBatches_.load(std::memory_order_relaxed);
              batch < fullBatches_.load(std::memory_order_acquire); ++batch) {
             const int count = std::min(batchRows_, sourceHeight_ - sourceY_);
@@ -125,24 +113,19 @@ void RowReducer::catchUp(bool waits) {
         }
         // A batch that filled while the lock was held may have found it taken.
     } while (reducedBatches_.load(std::memory_order_relaxed) < fullBatches_.load(std::memory_order_acquire));
+    return true;
 }
 
 void RowReducer::work() {
-    using Clock = std::chrono::steady_clock;
     for (;;) {
         const int reduced = reducedBatches_.load(std::memory_order_acquire);
-        int full = fullBatches_.load(std::memory_order_acquire);
+        const int full = fullBatches_.load(std::memory_order_acquire);
         if (full == STOPPED || reduced == batchCount_)
             return;
-        if (full == reduced) {
-            for (const auto since = Clock::now(); full == reduced && Clock::now() - since < WATCH_TIME;
-                 full = fullBatches_.load(std::memory_order_acquire))
-                relax();
-            if (full == reduced)
-                fullBatches_.wait(full, std::memory_order_acquire);
-            continue;
-        }
-        catchUp(false);
+        // The decoder holds the lock only to reduce every full batch itself, so a worker that finds it
+        // taken has nothing to do until more batches come.
+        if (full - reduced < WAKE_BATCHES || !catchUp(false))
+            fullBatches_.wait(full, std::memory_order_acquire);
     }
 }
 

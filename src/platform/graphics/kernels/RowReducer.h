@@ -52,10 +52,11 @@ private:
     /// does not hold up the decoder.
     static constexpr std::size_t BUFFERS = 4;
 
-    /// Reduces every batch that is full and not yet reduced, in order. Only a caller that `waits` is sure
-    /// to have done so on return; another leaves the work to whoever holds it.
-    void catchUp(bool waits);
-    /// The worker's task: reduces each batch as it fills, until the last or until the reducer goes.
+    /// Reduces every batch that is full and not yet reduced, in order. A caller that `waits` has always done
+    /// so on return; another returns false at once if someone else holds the work, and leaves it to them.
+    bool catchUp(bool waits);
+    /// The worker's task: reduces the batches as they fill, sleeping while fewer than two wait, until the
+    /// last or until the reducer goes.
     void work();
     void reduce(ConstRow row);
 
