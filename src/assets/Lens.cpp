@@ -17,8 +17,8 @@ double pull(double squaredRadius) {
 
 void drawDisplaceMask(Bitmap& map, QPointF centre, double diameter) {
     const double radius = diameter / 2;
-    const QRect area = QRectF(centre - QPointF(radius, radius), QSizeF(diameter, diameter)).toAlignedRect() &
-                       map.rect();
+    const QRect area =
+        QRectF(centre - QPointF(radius, radius), QSizeF(diameter, diameter)).toAlignedRect() & map.rect();
     if (radius <= 0 || area.isEmpty())
         return;
     const auto level = [](double shift) { return static_cast<std::uint32_t>(std::lround(128 + shift)); };

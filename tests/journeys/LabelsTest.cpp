@@ -15,10 +15,12 @@ TEST_F(Labels, EveryMenuLabelIsWholeAndLegibleOnEveryDevice) {
         SCOPED_TRACE(device.name);
         start(device.name);
         open(*photograph());
-        for (const QString screen : {"tap Edits", "tap Filters\nwait 3000", "tap Frames\nwait 3000", "tap Extras",
-                                      "tap Stickers\nwait 3000", "back\nback\ntap @saveButton", "tap Save\ntap Custom"}) {
+        for (const QString screen :
+             {"tap Edits", "tap Filters\nwait 3000", "tap Frames\nwait 3000", "tap Extras",
+              "tap Stickers\nwait 3000", "back\nback\ntap @saveButton", "tap Save\ntap Custom"}) {
             run(screen);
-            EXPECT_TRUE(test::labelsAreWholeAndLegible(DeviceUtils::smallestLabelSize())) << screen.toStdString();
+            EXPECT_TRUE(test::labelsAreWholeAndLegible(DeviceUtils::smallestLabelSize()))
+                << screen.toStdString();
         }
     }
 }

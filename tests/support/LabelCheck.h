@@ -28,7 +28,8 @@ inline testing::AssertionResult labelsAreWholeAndLegible(int floor) {
         for (int index = 0; index < label->numLines(); ++index) {
             lines << label->lineText(index);
             const QString& line = lines.back();
-            isBroken = isBroken || (index + 1 < label->numLines() && !line.isEmpty() && line.back().isLetterOrNumber());
+            isBroken = isBroken ||
+                       (index + 1 < label->numLines() && !line.isEmpty() && line.back().isLetterOrNumber());
         }
         if (isBroken || shown < std::min(label->format().size, floor) - 0.01)
             faults << QString("\"%1\" at %2 px").arg(lines.join(" / ")).arg(shown, 0, 'f', 1);

@@ -128,10 +128,17 @@ TEST(FishEyeTest, HoldsThePowerOnlyWhereTheLensWouldSmearOrStepBackward) {
         double enlargement;
         bool keepsPower;
     };
-    for (const auto& [diameter, enlargement, keepsPower] :
-         {Case{20, 1, false}, {43.4, 2.008, false}, {71.5, 2.435, false}, {108.4, 2.008, false},
-          {178.7, 2.435, false}, {216.8, 2.008, false}, {282.6, 3.08, true}, {357.4, 2.435, true},
-          {518.5, 1.679, true}, {565.7, 1.539, true}, {1131, 1.539, true}}) {
+    for (const auto& [diameter, enlargement, keepsPower] : {Case{20, 1, false},
+                                                            {43.4, 2.008, false},
+                                                            {71.5, 2.435, false},
+                                                            {108.4, 2.008, false},
+                                                            {178.7, 2.435, false},
+                                                            {216.8, 2.008, false},
+                                                            {282.6, 3.08, true},
+                                                            {357.4, 2.435, true},
+                                                            {518.5, 1.679, true},
+                                                            {565.7, 1.539, true},
+                                                            {1131, 1.539, true}}) {
         SCOPED_TRACE(testing::Message() << diameter << " enlarged " << enlargement);
         const FishEyeLens lens = FishEyeLens{{}, diameter, 75}.held(enlargement);
         EXPECT_EQ(lens.power == 75, keepsPower) << lens.power;

@@ -46,11 +46,11 @@ void FishEyeEditor::render(Bitmap& target, const Bitmap& source) {
     };
     const double previewSide = longerSide(*sourceDataSmall());
     // Held for the full size too, so that the preview shows the lens the result will have.
-    const FishEyeLens lens = FishEyeLens{.centre = centre_,
-                                         .diameter = previewSide * LARGEST_LENS *
-                                                     std::max(size_->position(), MIN_SIZE),
-                                         .power = LENS_POWER}
-                                 .held(longerSide(*sourceData()) / previewSide);
+    const FishEyeLens lens =
+        FishEyeLens{.centre = centre_,
+                    .diameter = previewSide * LARGEST_LENS * std::max(size_->position(), MIN_SIZE),
+                    .power = LENS_POWER}
+            .held(longerSide(*sourceData()) / previewSide);
     applyFishEye(target, lens.scaled(longerSide(source) / previewSide));
 }
 
