@@ -1,6 +1,5 @@
 #include "assets/Frames.h"
 #include "assets/GeneratedPicture.h"
-#include "assets/Lens.h"
 #include "assets/Patterns.h"
 #include "assets/Textures.h"
 #include "platform/core/Runtime.h"
@@ -136,19 +135,6 @@ TEST_F(GeneratedArt, EveryFrameHasAClearWindowAndHidesTheMarginAroundAShrunkenPh
                     std::min({thinnest, alphaOf(art->pixel(along, edge)), alphaOf(art->pixel(edge, along))});
         }
         EXPECT_EQ(thinnest, 255);
-    }
-}
-
-TEST_F(GeneratedArt, TheLensMagnifiesAndMeetsTheGreyFieldSmoothly) {
-    constexpr Argb NO_SHIFT = opaque(0x808080);
-    const Ref<Bitmap> lens = displaceMask();
-    const int side = lens->width();
-    EXPECT_GT(redOf(lens->pixel(side / 4, side / 2)), 200);
-    EXPECT_LT(greenOf(lens->pixel(side / 2, 3 * side / 4)), 56);
-    for (int along = 0; along < side; ++along) {
-        ASSERT_EQ(lens->pixel(along, 0), NO_SHIFT);
-        ASSERT_EQ(lens->pixel(side - 1, along), NO_SHIFT);
-        ASSERT_LE(difference(lens->pixel(along, side / 2), lens->pixel(std::max(along - 1, 0), side / 2)), 2);
     }
 }
 

@@ -5,10 +5,13 @@
 #include "app/views/EditView.h"
 #include "app/views/ImageView.h"
 #include "assets/Stickers.h"
+#include "driver/DeviceProfile.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ArtClip.h"
 #include "platform/display/Stage.h"
 #include "support/Journey.h"
+#include "support/LabelCheck.h"
 
 namespace brimlux {
 namespace {
@@ -71,6 +74,18 @@ TEST_P(EveryEditor, AppliesToTheThinnestPictures) {
         startEdit();
         run("wait 1500\ndrag 0.3 0.3 0.6 0.4\ntap Apply");
         EXPECT_EQ(model().historyIndex(), 1);
+    }
+}
+
+// The labels of its controls, such as the check box "Vertical", keep their words whole on every device.
+TEST_P(EveryEditor, KeepsItsLabelsWholeAndLegibleOnEveryDevice) {
+    for (const tools::DeviceProfile& device : tools::DEVICE_PROFILES) {
+        SCOPED_TRACE(device.name);
+        start(device.name);
+        open(*photograph());
+        startEdit();
+        run("wait 1500");
+        EXPECT_TRUE(test::labelsAreWholeAndLegible(DeviceUtils::smallestLabelSize()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "driver/Screen.h"
 #include "lib/ShownLabels.h"
 #include "lib/components/Image.h"
+#include "lib/components/buttons/ComboBoxButton.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/dialogs/TitleDialog.h"
@@ -246,6 +247,33 @@ TEST_F(Saving, ALongNameIsNamedInLegibleLinesWithinTheScreen) {
             EXPECT_LE(message.lineRect(index).right(), window.width()) << index;
         EXPECT_TRUE(Stage::current().rect().contains(dialog->boundsIn(Stage::current())));
         run("tap Ok");
+    }
+}
+
+// A location too long for its line loses folders from its middle, keeping its own folder in view, rather than
+// wrap out of its button onto the dialog's buttons; the file still goes where it was chosen.
+TEST_F(Saving, ALongLocationIsShortenedInItsMiddleAndStaysInsideItsButton) {
+    for (const auto& [device, isShortened] :
+         {std::pair{"small-phone", true}, {"phone", true}, {"tablet", false}}) {
+        SCOPED_TRACE(device);
+        startOnSaveScreen(device);
+        const QString folder = inHome("Pictures/Holidays/2026/AtTheLakeWithTheWholeFamily");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        run("tap Save\ntap Custom\npick " + folder + "/lake.jpg\ntap Location\ntap Browse");
+        const auto location =
+            std::dynamic_pointer_cast<ComboBoxButton>(tools::screen::controlsCalled("Location").front());
+        ASSERT_NE(location, nullptr);
+        const TextField& label = location->labelText();
+        EXPECT_EQ(label.numLines(), 1);
+        EXPECT_TRUE(label.text().endsWith("/AtTheLakeWithTheWholeFamily/lake.jpg"))
+            << label.text().toStdString();
+        EXPECT_EQ(label.text().contains(QChar(0x2026)), isShortened) << label.text().toStdString();
+        const QRectF shown = label.shownTextRect().translated(label.position());
+        EXPECT_TRUE(location->viewRect().contains(shown));
+        EXPECT_LE(shown.bottom(), location->underline().y());
+        EXPECT_GE(label.format().size * shown.height() / label.textHeight(), label.smallestSize() - 0.01);
+        run("tap Ok");
+        EXPECT_EQ(namedFile(), folder + "/lake.jpg");
     }
 }
 

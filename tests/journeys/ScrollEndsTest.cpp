@@ -1,7 +1,9 @@
 #include "driver/Screen.h"
 #include "lib/ShownLabels.h"
+#include "lib/components/scrolling/TileGridLayer.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/display/Stage.h"
 #include "support/Journey.h"
 
@@ -87,6 +89,49 @@ TEST_F(ScrollEnds, EveryStripThatHidesTilesEndsAcrossOne) {
         EXPECT_TRUE(endsAcrossATile(tile("@swatch1"))) << "patterns";
         run("tap Discard\ntap @saveButton");
         EXPECT_TRUE(endsAcrossATile(tile("Save"))) << "save targets";
+    }
+}
+
+// Scrolled to its end, a grid takes a touch below its last row as the start of a scroll, and opens nothing:
+// a look or a frame tile's face ends a margin above its cell, a sticker tile at its cell.
+TEST_F(ScrollEnds, ATouchBelowTheLastRowOfAGridOpensNothing) {
+    struct Grid {
+        const char* opening;
+        double margin;
+        const char* stillShown;
+    };
+    start("phone");
+    open(*photograph());
+    const double margin = DeviceUtils::padding();
+    for (const Grid& grid : {Grid{"tap Frames", margin, "Grunge 4"}, Grid{"tap Filters", margin, "Emboss"},
+                             Grid{"tap Extras\ntap Attention", 0, "Cancel"}}) {
+        SCOPED_TRACE(grid.opening);
+        run(QString(grid.opening) + "\nwait 3000");
+        for (int turn = 0; turn < 10; ++turn)
+            run("drag 0.5 0.9 0.5 0.1");
+        run("wait 2000");
+        // The lowest tile that can be touched; a grid's backing, which takes touches wherever the grid shows,
+        // is none.
+        Ref<Node> last;
+        for (const Ref<Node>& node : screen::visibleNodes()) {
+            const auto* layer = dynamic_cast<const TileGridLayer*>(node->parent());
+            const bool isBacking = layer && layer->children().front() == node;
+            if (screen::isControl(*node) && screen::scrolledAround(*node) && screen::touchPointOf(*node) &&
+                !isBacking && (!last || screen::areaOf(*node).bottom() > screen::areaOf(*last).bottom()))
+                last = node;
+        }
+        ASSERT_TRUE(last);
+        const QRectF area = screen::areaOf(*last);
+        const double face = area.bottom() - grid.margin;
+        for (const double below : {1.0, 4.0, 16.0, 31.0}) {
+            if (face + below >= screen::viewportOf(*last).bottom())
+                continue;
+            SCOPED_TRACE(below);
+            rig().hand().tap({area.center().x(), face + below});
+            run("wait 1000\nabsent Apply\nexpect " + QString(grid.stillShown));
+        }
+        rig().hand().tap({area.center().x(), face - 4});
+        run("wait 1000\nexpect Apply\ntap Discard");
     }
 }
 

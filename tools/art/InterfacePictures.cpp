@@ -1,4 +1,4 @@
-// The computed pictures of the interface: backgrounds, palette, ripple, lens and the stand-by pictures.
+// The computed pictures of the interface: backgrounds, palette, ripple and the stand-by pictures.
 
 #include "art/Catalogue.h"
 #include "art/kit/Shading.h"
@@ -105,19 +105,6 @@ QByteArray rippleDescription() {
         .toUtf8();
 }
 
-/// Every point looks towards the centre, which magnifies evenly in the middle. Both the shift and its slope
-/// are zero at the rim, so no edge shows.
-QImage lens() {
-    return shade({768, 768}, [](double x, double y) {
-        constexpr double PEAK = 0.4562; // of r (1 - r^4)^2
-        const double across = 2 * x - 1;
-        const double down = 2 * y - 1;
-        const double squared = across * across + down * down;
-        const double pull = 127 / PEAK * std::pow(unit(1 - squared * squared), 2);
-        return Ink{128 - across * pull, 128 - down * pull, 128} * (1 / 255.0);
-    });
-}
-
 QImage photograph(const QString& path) {
     constexpr int LONGER_SIDE = 1600;
     QImageReader reader(path);
@@ -146,7 +133,6 @@ void addInterfacePictures(Catalogue& catalogue, const QString& photographPath) {
                          picture("ui/bgBlackTileDots.png", [] { return dots(0x141517, 0x2B2D31); }),
                          picture("ui/TouchAnimation.png", ripple),
                          Artwork{"ui/TouchAnimation.json", rippleDescription},
-                         picture("lens/DisplaceMask.png", lens),
                      });
 }
 

@@ -9,6 +9,7 @@
 #include "lib/dialogs/DialogManager.h"
 #include "lib/dialogs/OptionsDialog.h"
 #include "lib/utils/DeviceUtils.h"
+#include "lib/utils/ElidedPath.h"
 #include "lib/utils/ImageWriter.h"
 #include "lib/view/Placement.h"
 #include "platform/device/Device.h"
@@ -90,7 +91,16 @@ void AdvancedSaveDialog::chooseFolder(const QString& folder) {
 
 void AdvancedSaveDialog::setLocation(const QString& file) {
     file_ = file;
-    locationButton_->setLabel("Location: " + DeviceUtils::shownPath(file));
+    showLocation();
+}
+
+// A long path loses folders from its middle rather than wrap out of its button; its folder stays in view.
+void AdvancedSaveDialog::showLocation() {
+    const auto fits = [this](const QString& path) {
+        locationButton_->setLabel("Location: " + path);
+        return locationButton_->labelText().numLines() == 1;
+    };
+    fits(elidedPath(DeviceUtils::shownPath(file_.value_or(QString())), fits));
 }
 
 QString AdvancedSaveDialog::pictureFolder() {
@@ -111,6 +121,7 @@ void AdvancedSaveDialog::updateLayout() {
     QRectF room(QPointF(0, topDivider().y()), QPointF(viewWidth(), buttonContainer().y()));
     if (locationButton_) {
         locationButton_->setGeometry(1, room.bottom() - buttonHeight(), viewWidth() - 2, buttonHeight());
+        showLocation();
         const double margin = PADDING_TOP + Slider::radius();
         qualitySlider_->setWidth(viewWidth() - 2 * margin);
         qualitySlider_->setPosition(margin,

@@ -30,6 +30,7 @@ private:
     void chooseLocation(const QString& option);
     void chooseFolder(const QString& folder);
     void setLocation(const QString& file);
+    void showLocation();
     /// The camera's folder, or where the presets go on a device without one.
     [[nodiscard]] static QString pictureFolder();
     [[nodiscard]] static QString brimluxFolder();

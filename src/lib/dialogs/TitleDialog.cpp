@@ -2,6 +2,7 @@
 
 #include "lib/components/scrolling/MaskedTouchScroller.h"
 #include "lib/data/colors/ColorTheme.h"
+#include "lib/utils/DeviceUtils.h"
 #include "lib/utils/TextFields.h"
 #include "platform/display/Stage.h"
 
@@ -20,6 +21,7 @@ TitleDialog::TitleDialog(double width, double height, const QString& title, cons
                          std::optional<double> fontSize)
     : HeadedDialog(width, height, title, TITLE_SCALE, fontSize), messageText_(TextFields::getRegular()) {
     messageText_->setWordWrap(true);
+    messageText_->setSmallestSize(DeviceUtils::smallestFontSize());
     messageText_->setAutoSize(true);
     messageText_->setText(message);
 }

@@ -17,10 +17,21 @@ struct FishEyeLens {
     [[nodiscard]] FishEyeLens scaled(double factor) const {
         return {centre * factor, diameter * factor, power * factor};
     }
+
+    /// The same lens with its power held down where it would smear the middle of the lens or step the
+    /// picture backward, both on this picture and on a copy `enlargement` times as large, so that the two
+    /// show the same lens. A mild lens keeps its power.
+    [[nodiscard]] FishEyeLens held(double enlargement = 1) const;
 };
 
-/// Bulges the picture under the lens, whose shape is the square displacement map `art`. A small lens has
-/// its power held down, as the picture would otherwise fold over at the centre.
-void applyFishEye(Bitmap& picture, const Bitmap& art, const FishEyeLens& lens);
+/// How many times a lens of that power and diameter enlarges the picture at its centre, where it enlarges
+/// most; infinite where the picture folds over there.
+[[nodiscard]] double centreMagnification(double power, double diameter);
+
+/// The displacement map of the lens on a picture of that size: mid-grey, with the lens at its place.
+[[nodiscard]] Ref<Bitmap> fishEyeMap(QSize size, const FishEyeLens& lens);
+
+/// Bulges the picture under the lens, at the power the lens has.
+void applyFishEye(Bitmap& picture, const FishEyeLens& lens);
 
 }

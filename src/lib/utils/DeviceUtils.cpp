@@ -113,6 +113,14 @@ int DeviceUtils::smallestFontSize() {
     return static_cast<int>(SHARE_OF_FONT_SIZE * fontSize());
 }
 
+// A label names a control in a word or two that are read at a glance, with the control beside them; running
+// text is read word by word. So a label may go a little smaller, to about the size of the tool tiles' own
+// captions, before it has to wrap.
+int DeviceUtils::smallestLabelSize() {
+    constexpr double SHARE_OF_FONT_SIZE = 0.55;
+    return static_cast<int>(SHARE_OF_FONT_SIZE * fontSize());
+}
+
 int DeviceUtils::padding() {
     return static_cast<int>(20 * screenScale());
 }

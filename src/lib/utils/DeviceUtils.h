@@ -43,8 +43,11 @@ public:
     /// The finger unit: the height of a button, a row or a bar.
     [[nodiscard]] static int hitSize();
     [[nodiscard]] static double fontSize();
-    /// The size of the smallest text on the device, below which no label or message shrinks to fit.
+    /// The size of the smallest message on the device, below which running text shrinks no further to fit.
     [[nodiscard]] static int smallestFontSize();
+    /// The size below which the one-line label of a control, such as a tab, a button, a check box or a
+    /// tile, shrinks no further to fit its line before it wraps; a little under the smallest message.
+    [[nodiscard]] static int smallestLabelSize();
     [[nodiscard]] static int padding();
     [[nodiscard]] static int paddingSmall();
     /// The thickness of a divider.

@@ -15,7 +15,7 @@ void TextFields::formatText(TextField& field, double size, Rgb color, TextAlign 
     constexpr double HEIGHT_PER_SIZE = 1.25;
     const int wholeSize = static_cast<int>(size);
     field.setFormat({field.format().face, wholeSize, rgbOf(color), align, bold});
-    field.setSmallestSize(DeviceUtils::smallestFontSize());
+    field.setSmallestSize(DeviceUtils::smallestLabelSize());
     field.setPointerEnabled(false);
     field.setWidth(1);
     field.setHeight(wholeSize * HEIGHT_PER_SIZE);
@@ -24,7 +24,7 @@ void TextFields::formatText(TextField& field, double size, Rgb color, TextAlign 
 
 void TextFields::makeLabel(TextField& field) {
     field.setWordWrap(false);
-    field.setSmallestSize(DeviceUtils::smallestFontSize());
+    field.setSmallestSize(DeviceUtils::smallestLabelSize());
 }
 
 void TextFields::applyFontByName(TextField& field, const QString& name) {

@@ -35,4 +35,10 @@ std::optional<int> GridCells::tileAt(QPointF point) const {
     return index >= 0 && index < count ? std::optional(index) : std::nullopt;
 }
 
+bool GridCells::isPastTheEnd(QPointF point) const {
+    if (isByColumn)
+        return point.x() >= columns * (tile.width() + gap.width()) - gap.width();
+    return point.y() >= rows * (tile.height() + gap.height()) - gap.height();
+}
+
 }

@@ -26,6 +26,9 @@ struct GridCells {
     /// The tile that holds the point, or whose half of a gap does: a point beyond the outer tiles belongs
     /// to the tile at that edge. None where that cell has no tile, past the end of the last row.
     [[nodiscard]] std::optional<int> tileAt(QPointF point) const;
+    /// Whether the point lies past the far edge of the tiles along the way they fill: below the last row,
+    /// or right of the last column where they fill by column.
+    [[nodiscard]] bool isPastTheEnd(QPointF point) const;
 };
 
 }

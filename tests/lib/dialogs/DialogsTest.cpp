@@ -175,7 +175,8 @@ TEST_F(DialogsTest, TilesFormAGridAndOnlyATapPicks) {
     EXPECT_EQ(dialog->currentSticker(), pictures[4]);
 }
 
-// Tiles of 90 with gaps of 10, from (5, 10) in the dialog; rows of 3, 3 and 1.
+// Tiles of 90 with gaps of 10, from (5, 10) in the dialog; rows of 3, 3 and 1. Below the last row, from 280,
+// a touch only scrolls.
 TEST_F(DialogsTest, ATapInAGapOrAMarginTakesTheNearestTileAndADragThereScrolls) {
     std::vector<Ref<Node>> pictures(7);
     std::ranges::generate(pictures, [] { return make<BitmapNode>(Bitmap::create({8, 8})); });
@@ -196,7 +197,8 @@ TEST_F(DialogsTest, ATapInAGapOrAMarginTakesTheNearestTileAndADragThereScrolls) 
                              {{2, 3}, 0},
                              {{150, 3}, 1},
                              {{298, 150}, 5},
-                             {{50, 286}, 6},
+                             {{50, 275}, 6},
+                             {{50, 286}, {}},
                              {{150, 240}, {}},
                              {{150, 286}, {}}}) {
         SCOPED_TRACE(testing::Message() << each.point.x() << ", " << each.point.y());

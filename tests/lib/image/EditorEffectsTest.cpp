@@ -70,10 +70,9 @@ TEST(SelectiveFocusTest, ColourShiftDrainsOneSideOnlyOutsideItsDeadZone) {
 }
 
 TEST(FishEyeTest, MagnifiesAboutItsCentreWithoutFoldingAndLeavesTheRestAlone) {
-    const auto art = assets::displaceMask();
     for (const int diameter : {40, 120, 200}) {
         const auto picture = coordinates();
-        applyFishEye(*picture, *art, {{128.5, 100.5}, 1.0 * diameter, 75});
+        applyFishEye(*picture, FishEyeLens{{128.5, 100.5}, 1.0 * diameter, 75}.held());
         const auto columnAt = [&](int x) { return redOf(picture->pixel(x, 100)); };
         EXPECT_NEAR(columnAt(128), 128, 1);
         EXPECT_LT(columnAt(128 + diameter / 4), 128 + diameter / 6);
@@ -83,13 +82,92 @@ TEST(FishEyeTest, MagnifiesAboutItsCentreWithoutFoldingAndLeavesTheRestAlone) {
             ASSERT_GE(columnAt(x), columnAt(x - 1)) << "folded at " << x << " under " << diameter;
     }
 
-    // Only a power that would fold the picture is held down.
+    // A mild lens keeps its power: at 400 pixels, 75 enlarges the centre 1.7 times.
     const auto lensed = [&](double power) {
         const auto picture = coordinates();
-        applyFishEye(*picture, *art, {{128.5, 100.5}, 200, power});
+        applyFishEye(*picture, FishEyeLens{{128.5, 100.5}, 400, power}.held());
         return picture->image();
     };
     EXPECT_NE(lensed(75), lensed(65));
+}
+
+/// What the lens's map does along its rows and columns: the least step of the source from one pixel to the
+/// next, and the enlargement across the middle twentieth of the lens.
+struct MapReading {
+    double leastStep;
+    double centreMagnification;
+};
+
+MapReading readMap(const FishEyeLens& at) {
+    const int side = static_cast<int>(std::ceil(at.diameter)) + 4;
+    const FishEyeLens lens{{side / 2.0, side / 2.0}, at.diameter, at.power};
+    const auto map = fishEyeMap({side, side}, lens);
+    const auto sourceOf = [&](int level, int place) { return place + (level - 128) * lens.power / 256; };
+    double least = 1;
+    for (int row = 0; row < side; ++row) {
+        for (int place = 1; place < side; ++place) {
+            least = std::min({least,
+                              sourceOf(redOf(map->pixel(place, row)), place) -
+                                  sourceOf(redOf(map->pixel(place - 1, row)), place - 1),
+                              sourceOf(greenOf(map->pixel(row, place)), place) -
+                                  sourceOf(greenOf(map->pixel(row, place - 1)), place - 1)});
+        }
+    }
+    const int middle = side / 2;
+    const int reach = std::max(2, side / 40);
+    const double across = sourceOf(redOf(map->pixel(middle + reach, middle)), middle + reach) -
+                          sourceOf(redOf(map->pixel(middle - reach, middle)), middle - reach);
+    return {least, 2 * reach / across};
+}
+
+// The diameters are those of the lens at its smallest, its starting and its largest Size on the devices'
+// previews, each with the enlargement of its full-size result.
+TEST(FishEyeTest, HoldsThePowerOnlyWhereTheLensWouldSmearOrStepBackward) {
+    struct Case {
+        double diameter;
+        double enlargement;
+        bool keepsPower;
+    };
+    for (const auto& [diameter, enlargement, keepsPower] : {Case{20, 1, false},
+                                                            {43.4, 2.008, false},
+                                                            {71.5, 2.435, false},
+                                                            {108.4, 2.008, false},
+                                                            {178.7, 2.435, false},
+                                                            {216.8, 2.008, false},
+                                                            {282.6, 3.08, true},
+                                                            {357.4, 2.435, true},
+                                                            {518.5, 1.679, true},
+                                                            {565.7, 1.539, true},
+                                                            {1131, 1.539, true}}) {
+        SCOPED_TRACE(testing::Message() << diameter << " enlarged " << enlargement);
+        const FishEyeLens lens = FishEyeLens{{}, diameter, 75}.held(enlargement);
+        EXPECT_EQ(lens.power == 75, keepsPower) << lens.power;
+        EXPECT_LE(centreMagnification(lens.power, diameter), 3.001);
+        for (const FishEyeLens& drawn : {lens, lens.scaled(enlargement)}) {
+            const MapReading map = readMap(drawn);
+            EXPECT_GE(map.leastStep, 0) << "at " << drawn.diameter;
+            EXPECT_NEAR(map.centreMagnification / centreMagnification(drawn.power, drawn.diameter), 1, 0.08)
+                << "at " << drawn.diameter;
+        }
+    }
+    EXPECT_EQ(centreMagnification(75, 200), centreMagnification(150, 400));
+    EXPECT_TRUE(std::isinf(centreMagnification(92, 196)));
+}
+
+// The lens meets the grey field smoothly, and its level falls most steeply at its centre, where it magnifies.
+TEST(FishEyeTest, TheLensMeetsTheGreyFieldSmoothlyAndPullsTowardsItsCentre) {
+    constexpr int SIDE = 768;
+    const auto map = Bitmap::create({SIDE, SIDE}, Alpha::Opaque, opaque(0x808080));
+    assets::drawDisplaceMask(*map, {SIDE / 2.0, SIDE / 2.0}, SIDE);
+    EXPECT_GT(redOf(map->pixel(SIDE / 4, SIDE / 2)), 200);
+    EXPECT_LT(greenOf(map->pixel(SIDE / 2, 3 * SIDE / 4)), 56);
+    const double slopePerPixel = assets::DISPLACE_MASK_CENTRE_SLOPE / (SIDE / 2.0);
+    for (int along = 1; along < SIDE; ++along) {
+        ASSERT_EQ(map->pixel(along, 0), opaque(0x808080));
+        ASSERT_EQ(map->pixel(SIDE - 1, along), opaque(0x808080));
+        const int fall = redOf(map->pixel(along - 1, SIDE / 2)) - redOf(map->pixel(along, SIDE / 2));
+        ASSERT_LE(fall, std::ceil(slopePerPixel)) << along;
+    }
 }
 
 TEST(SharpnessTest, StrengthFollowsThePreviewsPixelsAndOnlyTheResultIsSharpenedMore) {

@@ -1,7 +1,6 @@
 #include "app/editors/lenses/FishEyeEditor.h"
 
 #include "app/views/ImageView.h"
-#include "assets/Lens.h"
 #include "lib/image/FishEye.h"
 #include "platform/display/Stage.h"
 
@@ -27,7 +26,6 @@ void FishEyeEditor::createChildren() {
 
 void FishEyeEditor::init() {
     AbstractEditor::init();
-    lensArt_ = assets::displaceMask();
     centre_ = QRectF(sourceDataSmall()->rect()).center();
 
     whileEditing(Stage::current().on(PointerEvent::PRESS, *this, [this] { isPointerDown_ = true; }));
@@ -47,10 +45,13 @@ void FishEyeEditor::render(Bitmap& target, const Bitmap& source) {
         return std::max(picture.width(), picture.height());
     };
     const double previewSide = longerSide(*sourceDataSmall());
-    const FishEyeLens lens{.centre = centre_,
-                           .diameter = previewSide * LARGEST_LENS * std::max(size_->position(), MIN_SIZE),
-                           .power = LENS_POWER};
-    applyFishEye(target, *lensArt_, lens.scaled(longerSide(source) / previewSide));
+    // Held for the full size too, so that the preview shows the lens the result will have.
+    const FishEyeLens lens =
+        FishEyeLens{.centre = centre_,
+                    .diameter = previewSide * LARGEST_LENS * std::max(size_->position(), MIN_SIZE),
+                    .power = LENS_POWER}
+            .held(longerSide(*sourceData()) / previewSide);
+    applyFishEye(target, lens.scaled(longerSide(source) / previewSide));
 }
 
 }

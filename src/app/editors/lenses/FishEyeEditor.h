@@ -17,7 +17,6 @@ private:
     void onMove(const PointerEvent& move);
 
     Ref<Slider> size_;
-    Ref<const Bitmap> lensArt_;
     /// In pixels of the preview.
     QPointF centre_;
     bool isPointerDown_ = false;

@@ -63,6 +63,12 @@ Ref<TextField> FilterTileButton::createLabelText() const {
     return TextFields::getBold();
 }
 
+Node* FilterTileButton::hitContent(QPointF point) {
+    if (endsAtFace_ && point.y() >= TileAreas(viewRect()).face.bottom())
+        return nullptr;
+    return LabelButton::hitContent(point);
+}
+
 void FilterTileButton::layOutContent() {
     const auto [face, header, thumbnail] = TileAreas(viewRect());
     face_->setGeometry(face.x(), face.y(), face.width(), face.height());

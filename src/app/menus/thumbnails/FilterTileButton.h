@@ -20,6 +20,13 @@ public:
     /// The size at which a square tile shows its thumbnail.
     [[nodiscard]] static QSize thumbSizeFor(double side);
 
+    /// A tile of a grid's last row takes no touch in the margin below its face, as a touch below the last
+    /// row only scrolls. Elsewhere the margins around the face are half the gap to the next tile.
+    void setEndsAtFace(bool ends) { endsAtFace_ = ends; }
+
+protected:
+    [[nodiscard]] Node* hitContent(QPointF point) override;
+
 private:
     void createChildren() override;
     [[nodiscard]] Ref<TextField> createLabelText() const override;
@@ -29,6 +36,7 @@ private:
     Ref<TileFace> face_;
     Ref<Node> accentDot_;
     Ref<Image> image_;
+    bool endsAtFace_ = false;
 };
 
 }

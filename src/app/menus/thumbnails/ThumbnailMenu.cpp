@@ -11,6 +11,8 @@
 #include "platform/display/NodeTween.h"
 #include "platform/graphics/Compositing.h"
 
+#include <numeric>
+
 namespace brimlux::app {
 namespace {
 
@@ -102,10 +104,15 @@ void ThumbnailMenu::updateLayout() {
 
 void ThumbnailMenu::positionTiles() {
     const int side = cellSide();
+    const int cells = std::accumulate(gridSizes_.begin(), gridSizes_.end(), 0);
+    const int lastRow = (cells - 1) / columnCount();
     int cell = 0;
     for (std::size_t index = 0; index < gridSizes_.size(); ++index) {
         const auto [row, column] = std::div(cell, columnCount());
-        buttonList()[index]->setGeometry(column * side, row * side, gridSizes_[index] * side, side);
+        BaseButton& tile = *buttonList()[index];
+        tile.setGeometry(column * side, row * side, gridSizes_[index] * side, side);
+        if (auto* filterTile = dynamic_cast<FilterTileButton*>(&tile))
+            filterTile->setEndsAtFace(row == lastRow);
         cell += gridSizes_[index];
     }
 }

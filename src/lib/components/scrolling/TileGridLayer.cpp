@@ -9,7 +9,7 @@ Node* TileGridLayer::hitContent(QPointF point) {
     if (!hit || children().empty() || hit != children().front().get())
         return hit;
     const std::optional<int> index = cells_.tileAt(point - origin_);
-    if (!index || *index + 1 >= numChildren())
+    if (!index || *index + 1 >= numChildren() || cells_.isPastTheEnd(point - origin_))
         return hit;
 
     // The point moves into the tile's cell, where the tile takes it as its own.

@@ -119,6 +119,14 @@ QRectF TextField::lineRect(int index) const {
     return textTransform().mapRect(QRectF(line.x(), line.y(), line.naturalTextWidth(), line.height()));
 }
 
+QString TextField::lineText(int index) const {
+    const QTextLine line = layout().lines.lineAt(index);
+    if (!line.isValid())
+        return {};
+    const int start = layout().inText(line.textStart());
+    return shownText().mid(start, layout().inText(line.textStart() + line.textLength()) - start);
+}
+
 QRectF TextField::shownTextRect() const {
     return textTransform().mapRect(QRectF(0, 0, layout().width, textHeight()));
 }

@@ -55,6 +55,7 @@ public:
     void setBold(bool bold) { changeFormat(&TextFormat::bold, bold); }
 
     void setWordWrap(bool wraps);
+    [[nodiscard]] bool wordWrap() const { return wraps_; }
     /// The size below which static text is not drawn smaller to fit its width, but wraps; 0 sets none.
     void setSmallestSize(int size);
     [[nodiscard]] int smallestSize() const { return smallestSize_; }
@@ -74,6 +75,8 @@ public:
     /// Where a line is drawn, in the field's units: the advance of its letters, and its height with their
     /// ascent and descent. Lines that an editable field has scrolled out of view are counted too.
     [[nodiscard]] QRectF lineRect(int index) const;
+    /// The letters of a line, with the spaces that end it.
+    [[nodiscard]] QString lineText(int index) const;
     /// Where the text is drawn, in the field's units: smaller than its measures where it was shrunk to fit.
     [[nodiscard]] QRectF shownTextRect() const;
 
