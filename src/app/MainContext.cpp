@@ -104,7 +104,8 @@ void MainContext::mapCommands() {
     mapEvent<PostTwitterCommand>(ShareEvent::TWITTER_POST);
     mapEvent<ShareAndroidCommand>(ShareEvent::ANDROID);
     mapEvent<OpenFacebookImageCommand>(OpenImageEvent::FACEBOOK);
-    mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA);
+    mapEvent<OpenImageCommand>(OpenImageEvent::CAMERA, OpenImageEvent::GALLERY, OpenImageEvent::BITMAP_DATA,
+                               OpenImageEvent::TEST);
     mapEvent<ShowStickersCommand>(ShowStickersEvent::SHOW_DIALOG);
     mapEvent<EditImageCommand>(StartEditEvent::BASIC, StartEditEvent::FILTER);
     mapEvent<EditImageCommand>(StartEditEvent::BORDER, StartEditEvent::EXTRAS);

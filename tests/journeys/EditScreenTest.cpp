@@ -8,6 +8,7 @@
 #include "driver/Screen.h"
 #include "lib/data/colors/AccentColors.h"
 #include "lib/data/colors/ColorTheme.h"
+#include "platform/display/Stage.h"
 #include "support/Journey.h"
 
 namespace brimlux {
@@ -103,6 +104,28 @@ TEST_F(EditScreen, AGridStaysAfterADiscardAndClosesAfterAnApply) {
     run("tap Filters\nwait 1000\ntap Awake\ntap Discard\ntap Roma\ntap Apply\nabsent ROMA");
     EXPECT_FALSE(screen().currentMenu());
     EXPECT_TRUE(screen().editMenu().currentType().isEmpty());
+}
+
+TEST_F(EditScreen, TheLooksGridIsKeptAndRedrawnForEachPictureWhileTheFramesGridIsNewEachTime) {
+    const auto tileColour = [this](const QString& tile) {
+        const QPointF centre = areaOf(**rig().hand().reach(tile)).center();
+        Stage::current().render();
+        return Stage::current().screen().pixel(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+    };
+    const auto openLooks = [&](QRgb colour) {
+        open(*Bitmap::create({400, 300}, Alpha::Opaque, colour));
+        run("tap Filters\nwait 1000");
+        return std::pair(screen().currentMenu(), tileColour("Awake"));
+    };
+    const auto [firstGrid, onRed] = openLooks(0xFFD02020);
+    const auto [secondGrid, onBlue] = openLooks(0xFF2020D0);
+    EXPECT_EQ(firstGrid, secondGrid);
+    EXPECT_NE(onRed, onBlue);
+
+    run("tap Frames");
+    const Ref<TileMenu> frames = screen().currentMenu();
+    run("tap Frames\ntap Frames");
+    EXPECT_NE(screen().currentMenu(), frames);
 }
 
 TEST_F(EditScreen, FingersZoomAboutTheirCentreAndPan) {

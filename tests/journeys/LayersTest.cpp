@@ -357,6 +357,21 @@ TEST_F(Layers, ATapBetweenOrAroundTheBubblesTakesTheNearest) {
     }
 }
 
+TEST_F(Layers, APickerIsClosedBeforeTheEditThatItsPickStartsAndCancelStartsNone) {
+    openGround();
+    Object listener;
+    std::vector<std::pair<QString, bool>> starts;
+    rig().context().bus().on(StartEditEvent::EXTRAS, listener, [&](const StartEditEvent& start) {
+        starts.emplace_back(start.editType, DialogManager::currentDialog() != nullptr);
+    });
+    run("tap Pointers\ntap Cancel\ntap Speech\ntap Cancel");
+    EXPECT_THAT(starts, testing::IsEmpty());
+    run("tap Pointers\ntap @tile1\nwait 2500\ntap Discard\ntap Speech\ntap @tile1");
+    EXPECT_THAT(starts, testing::ElementsAre(std::pair<QString, bool>("Stickers", false),
+                                             std::pair<QString, bool>("Speech", false)));
+    EXPECT_TRUE(model().currentEditor());
+}
+
 TEST_F(Layers, ALongTextInABubbleKeepsEveryLineInsideItsTextArea) {
     for (const char* device : LONG_TEXT_DEVICES) {
         SCOPED_TRACE(device);

@@ -105,6 +105,8 @@ TEST_F(Prompting, EachPlatformHasItsStoreLinks) {
         {"iPhone", {"https://ios.example/us/app/id11", "https://ios.example/us/app/id33"}},
         {"PlayBook", {"appworld://content/22", promoted}},
         {"bb10", {promoted}},
+        {"Desktop", {promoted}},
+        {"Nook", {promoted}},
         {"Amazon", {"https://amazon.example/gp/mas/dl/android?p=own", promoted}},
         {"Android", {"market://details?id=own", promoted}},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/data/BuildSettings.h"
+#include "lib/data/colors/AccentColors.h"
 #include "lib/dialogs/DialogManager.h"
 #include "lib/utils/DeviceUtils.h"
 #include "platform/core/Runtime.h"
@@ -27,6 +28,8 @@ protected:
         DeviceUtils::init(stage());
         DialogManager::init(root());
         DialogManager::setSize(size.width(), size.height());
+        // As start-up applies the stored accent.
+        AccentColors::setCurrentColor(AccentColors::DEFAULT);
     }
 
     [[nodiscard]] static Stage& stage() { return Stage::current(); }

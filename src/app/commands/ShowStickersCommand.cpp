@@ -41,7 +41,9 @@ void ShowStickersCommand::execute() {
 
     detain();
     const auto picker = make<SheetPicker>(category->sheet, category->columns);
-    picker->picked.connect(*this, &ShowStickersCommand::onStickerClicked);
+    // The picker closes before it tells the pick, so the command that it lets go hears the pick from it.
+    picker->picked.connect(
+        *picker, [command = refTo(*this)](const Ref<Node>& sticker) { command->onStickerClicked(sticker); });
     picker->closed.connect(*this, [this] { release(); });
 
     const QSize screen = Stage::current().size();

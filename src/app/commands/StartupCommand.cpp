@@ -13,9 +13,11 @@
 #include "app/utils/AnalyticsManager.h"
 #include "app/views/EditView.h"
 #include "lib/data/BuildSettings.h"
+#include "lib/utils/DeviceUtils.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace brimlux::app {
@@ -38,6 +40,7 @@ void StartupCommand::execute() {
     if (get<MainModel>().isFirstInstall())
         AnalyticsManager::firstInstall();
     get<IFacebookService>().init(BuildSettings::current().facebookAppId);
+    DeviceUtils::init(Stage::current());
     // Making the service is what looks for the Instagram app.
     std::ignore = get<InstagramService>();
     SettingsData& settings = get<MainModel>().settings();

@@ -5,5 +5,7 @@ namespace brimlux::app::ButtonLabels {
 
 inline constexpr auto APPLY = "Apply";
 inline constexpr auto DISCARD = "Discard";
+/// No bar has it.
+inline constexpr auto BACK = "Back";
 
 }

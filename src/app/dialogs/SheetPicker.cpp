@@ -23,10 +23,17 @@ void SheetPicker::show(double width, double height) {
     DialogManager::addDialog(refTo(*this));
 }
 
+// The dialogs are closed before the pick is told, so what it starts finds none of them open. Closing
+// lets go of this dialog, which is kept until it has spoken.
 void SheetPicker::onButtonClicked(const ButtonEvent& event) {
-    if (const auto index = currentIndex(); index && event.label != Strings::CANCEL)
-        picked.emit(ArtClip::load(sheet_.paths().at(static_cast<qsizetype>(*index))));
+    const Ref<Node> keptOpen = refTo(*this);
+    const auto index = currentIndex();
+    const Ref<Node> drawing = index && event.label != Strings::CANCEL
+                                  ? ArtClip::load(sheet_.paths().at(static_cast<qsizetype>(*index)))
+                                  : nullptr;
     DialogManager::removeDialogs();
+    if (drawing)
+        picked.emit(drawing);
 }
 
 }

@@ -13,7 +13,7 @@ public:
     /// Opens the dialog at that size.
     void show(double width, double height);
 
-    /// Sent, just before the dialog closes, with a new instance of the drawing that was tapped.
+    /// Sent, once the dialogs are closed, with a new instance of the drawing that was tapped.
     Signal<const Ref<Node>&> picked;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/editors/AbstractEditor.h"
 
+#include "app/components/buttons/HideButton.h"
 #include "app/components/buttons/UndoButton.h"
 #include "app/editors/EditorPanel.h"
 #include "app/editors/InstructionBanner.h"
@@ -38,6 +39,7 @@ void AbstractEditor::build() {
     undoButton_->on(PointerEvent::CLICK, *this, &AbstractEditor::onUndoClicked);
     instructions_ = make<InstructionBanner>();
     createChildren();
+    hideButton_ = make<HideButton>();
 }
 
 void AbstractEditor::ApplySettings(SettingsData& settings) {
@@ -59,6 +61,8 @@ void AbstractEditor::updateControlsLayout() {
 void AbstractEditor::transitionIn() {
     panel_->transitionIn();
     instructions_->play();
+    if (settings_)
+        RestoreState(*settings_);
 }
 
 // The stage's height counts, as the picture view is lifted to the top of the stage during an edit.

@@ -11,6 +11,7 @@ namespace brimlux::app {
 
 class EditView;
 class EditorPanel;
+class HideButton;
 class ImageView;
 class InstructionBanner;
 class UndoButton;
@@ -66,7 +67,8 @@ protected:
     virtual void applyChanges();
     /// By default shows the last of `historyStates`, and hides the button when that was the only one.
     virtual void onUndoClicked();
-    /// Hooks that read remembered values from the record, and write them after "Apply".
+    /// Hooks that read remembered values from the record, and write them after "Apply". The values are
+    /// read when the record is handed over and again when the panel comes in.
     virtual void RestoreState(const SettingsData& /*settings*/) {}
     virtual void SaveState(SettingsData& /*settings*/) {}
 
@@ -140,6 +142,7 @@ private:
 
     Ref<EditorPanel> panel_;
     Ref<UndoButton> undoButton_;
+    Ref<HideButton> hideButton_;
     Ref<InstructionBanner> instructions_;
 };
 

@@ -31,11 +31,15 @@ double ButtonBar::height() const {
 
 void ButtonBar::updateLayout() {
     topLine_->setWidth(viewWidth());
+    if (buttons_.empty())
+        return;
+    // What is left over, less than a pixel a button, stays empty at the right.
+    const double width = std::trunc(viewWidth() / static_cast<double>(buttons_.size()));
     for (double x = 0; const Ref<LabelButton>& button : buttons_) {
         if (fontSize_)
             button->setFontSize(*fontSize_);
-        button->setGeometry(x, 0, viewWidth() / static_cast<double>(buttons_.size()), viewHeight());
-        x += button->viewWidth();
+        button->setGeometry(x, 0, width, viewHeight());
+        x += width;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "lib/components/Image.h"
 
 #include "lib/net/URLImageLoader.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
+#include "platform/graphics/Compositing.h"
 
 namespace brimlux::inline lib {
 namespace {
@@ -45,7 +47,20 @@ DecodeOptions decodingFor(QSizeF viewSize, bool covers) {
     return {.maxLongSide = longSide, .maxPixels = PHOTOGRAPH_PIXELS};
 }
 
+struct ImageCount {
+    int made = 0;
+};
+
+/// A side of a picture drawn at its fitted size: no smaller than this, in pixels.
+constexpr int LEAST_DRAWN_SIDE = 10;
+
+double snapped(double coordinate) {
+    return std::trunc(coordinate + 0.5);
 }
+
+}
+
+Image::Image(QString source) : source_(std::move(source)), id_(runState<ImageCount>().made++) {}
 
 void Image::build() {
     removedFromStage.connect(*this, &Image::onRemovedFromStage);
@@ -80,11 +95,12 @@ void Image::onLoaded(const Result<HttpResponse>& response) {
     deadline_.disconnect();
     const Result<Ref<Bitmap>> picture = pictureIn(response, decodingFor(size_, clipsEdges_));
     if (!picture) {
-        TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
+        traceLoadFailure(response, picture.error());
         ioError.emit();
         return;
     }
     setBitmapData(*picture);
+    setCacheAsBitmap(true);
     complete.emit();
 }
 
@@ -105,20 +121,29 @@ Ref<Bitmap> Image::bitmapData() const {
 
 void Image::setBitmapData(Ref<Bitmap> picture) {
     removeChildren();
-    bitmap_ = picture ? add<BitmapNode>(std::move(picture)) : nullptr;
-    if (bitmap_ && size_.width() <= 0)
+    bitmap_ = nullptr;
+    if (!picture) {
+        fit();
+        return;
+    }
+    sourceData_ = std::move(picture);
+    bitmap_ = add<BitmapNode>(sourceData_);
+    if (size_.width() <= 0)
         size_.setWidth(sourceWidth());
-    if (bitmap_ && size_.height() <= 0)
+    if (size_.height() <= 0)
         size_.setHeight(sourceHeight());
-    fit();
+    if (autoSizes_)
+        setAutoSize(true);
+    else
+        fit();
 }
 
 int Image::sourceWidth() const {
-    return bitmap_ ? bitmapData()->width() : 0;
+    return sourceData_ ? sourceData_->width() : 0;
 }
 
 int Image::sourceHeight() const {
-    return bitmap_ ? bitmapData()->height() : 0;
+    return sourceData_ ? sourceData_->height() : 0;
 }
 
 void Image::setSize(double width, double height) {
@@ -136,6 +161,43 @@ void Image::setCenterImage(bool isCentered) {
     fit();
 }
 
+void Image::setUseScrollRect(bool scales) {
+    usesScrollRect_ = scales;
+    fit();
+}
+
+void Image::setAutoSize(bool isOn) {
+    autoSizes_ = isOn;
+    if (isOn && bitmap_)
+        size_ = {bitmap_->width(), bitmap_->height()};
+    fit();
+}
+
+void Image::setSnapToPixel(bool isOn) {
+    snapsToPixel_ = isOn;
+    move(x(), y());
+}
+
+void Image::move(double x, double y) {
+    setPosition(snapsToPixel_ ? snapped(x) : x, snapsToPixel_ ? snapped(y) : y);
+}
+
+void Image::match(const Image& other) {
+    move(other.x(), other.y());
+    setSize(other.size_.width(), other.size_.height());
+}
+
+void Image::setCacheAsBitmap(bool isCached) {
+    if (!isCacheForcedOff_)
+        setCached(isCached);
+}
+
+void Image::setForceCacheAsBitmapFalse(bool isForced) {
+    isCacheForcedOff_ = isForced;
+    if (isForced)
+        setCached(false);
+}
+
 void Image::fit() {
     const QSizeF box = size_.expandedTo({0, 0});
     setClipRect(clipsEdges_ ? std::optional(QRectF({}, box)) : std::nullopt);
@@ -144,9 +206,34 @@ void Image::fit() {
     const double across = box.width() / sourceWidth();
     const double down = box.height() / sourceHeight();
     const double scale = clipsEdges_ ? std::max(across, down) : std::min(across, down);
-    const QSizeF margin = isCentered_ ? (box - QSizeF(bitmapData()->size()) * scale) / 2 : QSizeF(0, 0);
+    if (!usesScrollRect_) {
+        drawFitted(box, scale);
+        return;
+    }
+    const QSizeF margin = isCentered_ ? (box - QSizeF(sourceData_->size()) * scale) / 2 : QSizeF(0, 0);
+    bitmap_->setBitmapData(sourceData_);
     bitmap_->setScale(scale);
     bitmap_->setPosition(margin.width(), margin.height());
+}
+
+// A resize draws the pixels again, from the picture as given.
+void Image::drawFitted(QSizeF box, double scale) {
+    const auto side = [](double length) { return std::max(LEAST_DRAWN_SIDE, static_cast<int>(length)); };
+    const QSize fitted(side(sourceWidth() * scale), side(sourceHeight() * scale));
+    QSize drawn = fitted;
+    QTransform transform = QTransform::fromScale(scale, scale);
+    if (clipsEdges_) {
+        drawn =
+            QSize(std::max(1, static_cast<int>(box.width())), std::max(1, static_cast<int>(box.height())));
+        if (isCentered_)
+            transform *= QTransform::fromTranslate((box.width() - fitted.width()) / 2,
+                                                   (box.height() - fitted.height()) / 2);
+    }
+    const Ref<Bitmap> picture = Bitmap::create(drawn, Alpha::Transparent);
+    draw(*picture, *sourceData_, {.transform = transform});
+    bitmap_->setBitmapData(picture);
+    bitmap_->setScale(1);
+    bitmap_->setPosition(0, 0);
 }
 
 // An empty view that clips already takes touches over its whole rectangle.

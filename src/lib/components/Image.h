@@ -10,7 +10,7 @@ namespace brimlux::inline lib {
 /// Shows one picture, given or loaded from a URL, fitted into a rectangle.
 class Image : public Container {
 public:
-    explicit Image(QString source = {}) : source_(std::move(source)) {}
+    explicit Image(QString source = {});
     /// A load in flight ends with the view, and reads nothing more.
     ~Image() override { request_.cancel(); }
 
@@ -25,9 +25,10 @@ public:
     void setLoadDelayDuration(Duration delay) { loadDelay_ = delay; }
     void setTimeoutDuration(Duration timeout) { timeout_ = timeout; }
 
-    /// Null while nothing is shown.
+    /// Null while nothing is shown. In the drawing mode it is the fitted copy.
     [[nodiscard]] Ref<Bitmap> bitmapData() const;
     /// Shows the picture itself, not a copy. A side of the view that is not set yet takes the picture's.
+    /// Null takes the picture off the view, and the sizes of the source stay what they were.
     void setBitmapData(Ref<Bitmap> picture);
     /// The node that shows the picture; null while nothing is shown.
     [[nodiscard]] const Ref<BitmapNode>& bitmap() const { return bitmap_; }
@@ -46,6 +47,25 @@ public:
     void setClipEdges(bool clipsEdges);
     /// Whether the picture is centred, as at first, or starts at the top-left corner.
     void setCenterImage(bool isCentered);
+    /// Whether the picture is fitted by scaling the shown bitmap, as at first, or drawn anew at the fitted
+    /// size, which then holds only the pixels shown.
+    void setUseScrollRect(bool scales);
+    /// While on, the view's size is that of the picture as shown.
+    void setAutoSize(bool isOn);
+    /// While on, the view stands on whole pixels wherever it is moved.
+    void setSnapToPixel(bool isOn);
+    void move(double x, double y);
+    /// Takes the other view's place and size.
+    void match(const Image& other);
+    /// A loaded picture turns it on; while `setForceCacheAsBitmapFalse` holds, it stays off.
+    void setCacheAsBitmap(bool isCached);
+    void setForceCacheAsBitmapFalse(bool isForced);
+
+    /// Counted from 0 in the order that the views were made.
+    [[nodiscard]] int id() const { return id_; }
+    /// The size of the whole view as its parent sees it.
+    [[nodiscard]] double displayWidth() const { return width(); }
+    [[nodiscard]] double displayHeight() const { return height(); }
 
     /// A picture from a URL is now shown.
     Signal<> complete;
@@ -59,16 +79,24 @@ protected:
 
 private:
     void fit();
+    void drawFitted(QSizeF box, double scale);
     void load();
     void onLoaded(const Result<HttpResponse>& response);
     void onTimedOut();
     void onRemovedFromStage();
 
     QString source_;
+    int id_;
+    /// The picture as given or loaded. In the scaling mode it is also the one shown.
+    Ref<Bitmap> sourceData_;
     Ref<BitmapNode> bitmap_;
     QSizeF size_{-1, -1};
     bool clipsEdges_ = true;
     bool isCentered_ = true;
+    bool usesScrollRect_ = true;
+    bool autoSizes_ = false;
+    bool snapsToPixel_ = false;
+    bool isCacheForcedOff_ = false;
     Duration loadDelay_ = 500ms;
     Duration timeout_ = 20s;
     ScopedConnection delay_;

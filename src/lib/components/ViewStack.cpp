@@ -19,6 +19,8 @@ void ViewStack::push(const Ref<SizableView>& view, bool doTransition) {
         return;
     }
     finishTransition();
+    if (doTransition)
+        setState(TRANSITION_STARTED);
 
     if (covered && doTransition)
         slideOut(*covered, -offstage(), PUSH_DELAY);
@@ -32,8 +34,10 @@ void ViewStack::push(const Ref<SizableView>& view, bool doTransition) {
     if (doTransition)
         view->transitionIn();
     showCurrent();
-    if (doTransition)
+    if (doTransition) {
         slideIn(*view, offstage(), PUSH_DELAY);
+        slideIn_.onComplete(*this, [this] { setState(TRANSITION_COMPLETE); });
+    }
     changed.emit();
 }
 
@@ -44,7 +48,10 @@ Ref<SizableView> ViewStack::pop(bool doTransition) {
     views_.pop_back();
     const Ref<SizableView> uncovered = currentView();
 
+    // A view that is in the stack twice stays on show, so it does not slide.
     const bool slides = doTransition && removed != uncovered;
+    if (slides)
+        setState(TRANSITION_STARTED);
     if (slides)
         slideOut(*removed, offstage(), {});
     else
@@ -86,6 +93,8 @@ void ViewStack::slideOut(SizableView& view, QPointF to, Duration delay) {
         setPointerEnabled(true);
         if (const Ref<Node> gone = leaving.lock())
             removeChild(*gone);
+        setState(HIDE_COMPLETE);
+        setState(TRANSITION_COMPLETE);
     });
     view.transitionOut();
 }
@@ -93,6 +102,11 @@ void ViewStack::slideOut(SizableView& view, QPointF to, Duration delay) {
 void ViewStack::slideIn(SizableView& view, QPointF from, Duration delay) {
     view.setPosition(from);
     slideIn_ = tween(view, {.x = 0, .y = 0}, {options_.tweenDuration, options_.transitionEase, delay});
+}
+
+void ViewStack::setState(const QString& state) {
+    if (std::exchange(state_, state) != state)
+        stateChanged.emit(state);
 }
 
 void ViewStack::showCurrent() {

@@ -16,6 +16,11 @@ public:
         bool allowDuplicateInstances = true;
     };
 
+    /// Where a transition stands; each change of it is announced by `stateChanged`.
+    static inline const QString TRANSITION_COMPLETE = "transitionComplete";
+    static inline const QString TRANSITION_STARTED = "transitionStarted";
+    static inline const QString HIDE_COMPLETE = "hideComplete";
+
     ViewStack() = default;
     explicit ViewStack(Options options) : options_(options) {}
 
@@ -30,6 +35,7 @@ public:
     [[nodiscard]] Ref<SizableView> previousView() const { return viewFromTop(1); }
 
     [[nodiscard]] bool inTransition() const { return slideIn_.isRunning() || slideOut_.isRunning(); }
+    [[nodiscard]] const QString& state() const { return state_; }
     /// Jumps to the end of a running transition, so that the next push or pop goes through.
     void finishTransition();
 
@@ -39,6 +45,7 @@ public:
 
     /// Sent after every push and pop.
     Signal<> changed;
+    Signal<const QString&> stateChanged;
 
 private:
     [[nodiscard]] Ref<SizableView> viewFromTop(std::size_t depth) const;
@@ -47,11 +54,13 @@ private:
     void slideOut(SizableView& view, QPointF to, Duration delay);
     void slideIn(SizableView& view, QPointF from, Duration delay);
     void showCurrent();
+    void setState(const QString& state);
 
     Options options_;
     std::vector<Ref<SizableView>> views_;
     Tween slideIn_;
     Tween slideOut_;
+    QString state_ = TRANSITION_COMPLETE;
 };
 
 }

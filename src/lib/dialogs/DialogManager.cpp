@@ -47,6 +47,7 @@ Ref<Node> addUnderlay(Container& host, Dialog& dialog, bool lockModal) {
 void fit(const DialogData& data, QSizeF view) {
     if (data.underlay)
         data.underlay->setGeometry(0, 0, view.width(), view.height());
+    // The width as shown counts: a dialog that its owner shows smaller may already fit.
     Dialog& dialog = *data.dialog;
     if (dialog.width() * dialog.scaleX() > view.width())
         dialog.setWidth(view.width() * NARROWED_SHARE / dialog.scaleX());
@@ -69,7 +70,7 @@ void DialogManager::init(Container& rootView) {
 void DialogManager::addDialog(const Ref<Dialog>& dialog, DialogOptions options) {
     const Ref<Container> host = state().host.lock();
     if (!host) {
-        TRACE << "[DialogManager] 'rootView' is undefined, make sure you called DialogManager.init(root)";
+        TRACE << "[DialogManager] 'rootView' is undefined, make sure you called DialogManaer.init(root)";
         return;
     }
     if (options.removeExisting)

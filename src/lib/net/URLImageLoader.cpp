@@ -13,6 +13,11 @@ Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const Decode
     return decodePicture(response->body, options);
 }
 
+void traceLoadFailure(const Result<HttpResponse>& response, const Error& failure) {
+    const bool arrived = response && response->isSuccess();
+    TRACE << (arrived ? "[ImageLoader] onError: " : "[ImageLoader] ioErrorHandler: ") << failure.message;
+}
+
 void URLImageLoader::loadImage(const QString& imageSrc) {
     deadline_ = after(timeout_, *this, [this, imageSrc] {
         TRACE << "[ImageLoader] Image Load Timed Out (" << traceableUrl(imageSrc) << ")";
@@ -29,7 +34,7 @@ void URLImageLoader::onLoaded(const Result<HttpResponse>& response) {
     const Result<Ref<Bitmap>> picture =
         pictureIn(response, {.maxLongSide = maxLongSide_, .maxPixels = PHOTOGRAPH_PIXELS});
     if (!picture) {
-        TRACE << "[ImageLoader] ioErrorHandler: " << picture.error().message;
+        traceLoadFailure(response, picture.error());
         return fail();
     }
     deadline_.disconnect();

@@ -7,6 +7,9 @@ namespace brimlux::inline lib {
 
 /// The picture that a server answered with, decoded at the size that `options` give.
 Result<Ref<Bitmap>> pictureIn(const Result<HttpResponse>& response, const DecodeOptions& options);
+/// Writes why no picture came to the trace, under the name of its kind: one that did not arrive, or an
+/// answer that was not a picture.
+void traceLoadFailure(const Result<HttpResponse>& response, const Error& failure);
 
 /// Fetches one picture over HTTP or HTTPS and reports either `complete` or `ioError`, later. A load ends
 /// with its loader.

@@ -5,7 +5,12 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QUuid>
+#include <QLocale>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace brimlux::inline lib {
 namespace {
@@ -14,16 +19,36 @@ struct Counter {
     qint64 next = 0;
 };
 
+/// The device as key=value pairs, URL-encoded.
+QString deviceDescription() {
+    const DeviceFacts& device = Device::current().facts();
+    QUrlQuery description;
+    description.addQueryItem("os", device.operatingSystem);
+    description.addQueryItem("manufacturer", device.manufacturer);
+    return description.toString(QUrl::FullyEncoded);
+}
+
+/// One byte for each character of the text: the low 8 bits of its code.
+QByteArray lowBytesOf(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, bytes.begin(), [](QChar each) { return static_cast<char>(each.unicode()); });
+    return bytes;
+}
+
 }
 
 QString GUID::create() {
-    constexpr qsizetype BYTES = 16;
-    const DeviceFacts& device = Device::current().facts();
-    const QString seed = QString::number(QDateTime::currentMSecsSinceEpoch()) + device.operatingSystem +
-                         device.manufacturer + QString::number(runRandom().nextBits()) +
+    constexpr qsizetype DIGITS = 32;
+    constexpr std::array<qsizetype, 4> HYPHENS_AFTER{8, 12, 16, 20};
+    const double random = runRandom().next() * std::numeric_limits<double>::max();
+    const QString seed = QString::number(QDateTime::currentMSecsSinceEpoch()) + deviceDescription() +
+                         QString::number(random, 'g', QLocale::FloatingPointShortest) +
                          QString::number(runState<Counter>().next++);
-    const QByteArray digest = QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha1);
-    return QUuid::fromRfc4122(digest.first(BYTES)).toString(QUuid::WithoutBraces).toUpper();
+    QString digits = QString::fromLatin1(
+        QCryptographicHash::hash(lowBytesOf(seed), QCryptographicHash::Sha1).toHex().toUpper().first(DIGITS));
+    for (auto place = HYPHENS_AFTER.rbegin(); place != HYPHENS_AFTER.rend(); ++place)
+        digits.insert(*place, '-');
+    return digits;
 }
 
 }

@@ -7,7 +7,8 @@
 
 namespace brimlux::inline lib {
 
-Ref<Bitmap> SpriteUtils::draw(const Node& target, double scale) {
+Ref<Bitmap> SpriteUtils::draw(Node& target, double scale) {
+    target.setScale(1);
     const QRectF bounds = target.bounds();
     Ref<Bitmap> bitmap =
         Bitmap::create({static_cast<int>(bounds.width() * scale), static_cast<int>(bounds.height() * scale)});

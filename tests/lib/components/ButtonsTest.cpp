@@ -1,6 +1,7 @@
 #include "lib/KitTest.h"
 #include "lib/components/buttons/CheckBoxButton.h"
 #include "lib/components/buttons/ComboBoxButton.h"
+#include "lib/data/colors/SharedBitmaps.h"
 
 namespace brimlux::test {
 namespace {
@@ -95,6 +96,25 @@ TEST_F(ButtonsTest, CheckBoxTogglesBeforeItsOwnerHearsAndKeepsNoHighlight) {
     wait(400ms);
     EXPECT_THAT(seen, testing::ElementsAre(true, false, true));
     EXPECT_EQ(box->bgDown().alpha(), 0);
+}
+
+// With the box at its usual 40 pixels from the edge, "Vertical" would have to shrink and wrap.
+TEST_F(ButtonsTest, ANarrowCheckBoxMovesItsBoxOutwardSoThatItsLabelStaysWhole) {
+    startRun({320, 480}, {"Android", "", 160});
+    const auto box = root().add<CheckBoxButton>("Vertical");
+    box->setSize(130, 70);
+    const TextField& label = box->labelText();
+    const auto isBox = [](const Ref<Node>& child) {
+        const auto* bitmap = dynamic_cast<const BitmapNode*>(child.get());
+        return bitmap && bitmap->bitmapData() == SharedBitmaps::backgroundAccent() && bitmap->width() > 1;
+    };
+    const auto frame = std::ranges::find_if(box->children(), isBox);
+    ASSERT_NE(frame, box->children().end());
+    EXPECT_EQ(label.numLines(), 1);
+    EXPECT_EQ(label.format().size, DeviceUtils::fontSize());
+    EXPECT_GE(label.width(), label.textWidth());
+    EXPECT_LE(label.x() + label.width(), (*frame)->x());
+    EXPECT_GE(box->viewWidth() - (*frame)->x() - (*frame)->width(), 10);
 }
 
 TEST_F(ButtonsTest, BarSharesItsWidthAndReportsLabels) {

@@ -43,6 +43,53 @@ TEST_F(ImageViewingTest, CoversItsRectangleOrFitsInsideIt) {
     EXPECT_EQ(image->bounds(), QRectF(0, 0, 100, 50));
 }
 
+TEST_F(ImageViewingTest, TheDrawingModeHoldsOnlyThePixelsShown) {
+    struct Case {
+        QSizeF view;
+        bool clipsEdges;
+        QSize source;
+        QSize shown;
+        /// Where the left half of the picture shows, and where the right half.
+        QPoint left, right;
+    };
+    image->setUseScrollRect(false);
+    for (const Case& each : {Case{{100, 100}, true, {400, 200}, {100, 100}, {25, 50}, {75, 50}},
+                             Case{{100, 100}, false, {400, 200}, {100, 50}, {25, 25}, {75, 25}},
+                             Case{{100, 100}, false, {400, 20}, {100, 10}, {25, 2}, {75, 2}}}) {
+        const auto picture = Bitmap::create(each.source, Alpha::Opaque, 0xFFD02020);
+        picture->fillRect({each.source.width() / 2, 0, each.source.width() / 2, each.source.height()},
+                          0xFF2020D0);
+        image->setSize(each.view.width(), each.view.height());
+        image->setClipEdges(each.clipsEdges);
+        image->setBitmapData(picture);
+        const Bitmap& shown = *image->bitmapData();
+        EXPECT_EQ(shown.size(), each.shown) << each.source.height();
+        EXPECT_EQ(shown.pixel(each.left.x(), each.left.y()), 0xFFD02020) << each.source.height();
+        EXPECT_EQ(shown.pixel(each.right.x(), each.right.y()), 0xFF2020D0) << each.source.height();
+        EXPECT_EQ(image->sourceWidth(), each.source.width());
+    }
+    image->setSize(50, 50);
+    EXPECT_EQ(image->bitmapData()->size(), QSize(50, 10));
+}
+
+TEST_F(ImageViewingTest, TakesThePicturesSizeAndWholePixelsWhenAsked) {
+    image->setSize(100, 100);
+    image->setBitmapData(Bitmap::create({400, 200}));
+    image->setAutoSize(true);
+    EXPECT_EQ(image->bounds(), QRectF(0, 0, 200, 100));
+
+    image->move(10.4, 10.6);
+    EXPECT_EQ(image->position(), QPointF(10.4, 10.6));
+    image->setSnapToPixel(true);
+    EXPECT_EQ(image->position(), QPointF(10, 11));
+
+    const auto other = Stage::current().add<Image>();
+    EXPECT_EQ(other->id(), image->id() + 1);
+    other->match(*image);
+    other->setBitmapData(Bitmap::create({20, 20}));
+    EXPECT_EQ(QRectF(other->position(), other->bounds().size()), QRectF(10, 11, 200, 100));
+}
+
 TEST_F(ImageViewingTest, RequestsOnlyTheAddressThatOutlastsTheDelay) {
     image->setSource(server.url("/passed-over"));
     runtime.clock().advance(499ms);

@@ -38,6 +38,19 @@ TEST_F(ViewStackTest, SlidesAScreenInAndOutAgain) {
     EXPECT_TRUE(stack->isPointerEnabled());
 }
 
+TEST_F(ViewStackTest, AnnouncesWhereEachTransitionStands) {
+    QStringList heard;
+    stack->stateChanged.connect(*this, [&](const QString& state) { heard << state; });
+    stack->push(second);
+    EXPECT_EQ(stack->state(), ViewStack::TRANSITION_STARTED);
+    wait(500ms);
+    stack->pop();
+    wait(500ms);
+    stack->push(make<SizableView>(), false);
+    const QStringList oneTransition{"transitionStarted", "hideComplete", "transitionComplete"};
+    EXPECT_EQ(heard, oneTransition + oneTransition);
+}
+
 TEST_F(ViewStackTest, RefusesToChangeCourseUntilTheTransitionIsFinished) {
     stack->push(second);
     stack->push(make<SizableView>());

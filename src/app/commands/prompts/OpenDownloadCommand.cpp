@@ -8,16 +8,17 @@
 namespace brimlux::app {
 namespace {
 
+// A device without a store of its own, the desktop among them, opens nothing.
 QUrl reviewLink(const BuildSettings& build) {
     if (DeviceUtils::onIOS())
         return DeviceUtils::getITunesMarketURL(build.iosStoreId);
     if (DeviceUtils::onPlayBook())
         return DeviceUtils::getPlayBookMarketURL(build.appWorldId);
-    if (DeviceUtils::onBB10())
-        return {};
     if (DeviceUtils::onAmazon())
         return DeviceUtils::getAmazonMarketURL(build.storePackageId);
-    return DeviceUtils::getAndroidMarketURL(build.storePackageId);
+    if (DeviceUtils::onAndroid())
+        return DeviceUtils::getAndroidMarketURL(build.storePackageId);
+    return {};
 }
 
 QUrl promotedLink(const BuildSettings& build) {

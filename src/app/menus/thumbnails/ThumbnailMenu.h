@@ -10,8 +10,6 @@ namespace brimlux::app {
 class ThumbnailMenu : public TileMenu {
 public:
     [[nodiscard]] bool isFullHeight() const override { return true; }
-    /// Every opening makes all the tiles anew, so a closed menu would hold their pixels for nothing.
-    [[nodiscard]] bool isReusable() const override { return false; }
 
     /// Replaces the tiles with a notice, and makes new ones once the menu has had time to slide in.
     void createThumbs(const Bitmap& picture) override;

@@ -26,15 +26,16 @@ constexpr double VEIL_ALPHA = 0.5;
 
 // In the panel's units.
 constexpr double ARROW_HEIGHT = 16;
-constexpr double ARROW_GAP = 4;
+// How far the mirrored arrow is drawn back toward the logo.
+constexpr double RIGHT_ARROW_SHIFT = 10;
 constexpr double ARROW_TRAVEL = 20;
 constexpr Duration ARROW_DELAY = 300ms;
 
 double panelScale(QSizeF stage, double barHeight) {
-    const double largest = (stage.height() * LOWEST_BOTTOM - barHeight) / PANEL_SIZE.height();
     if (stage.height() > stage.width())
-        return std::min(largest, stage.width() * PORTRAIT_WIDTH_SHARE / PANEL_SIZE.width());
-    return DeviceUtils::isTablet() ? stage.height() * TABLET_HEIGHT_SHARE / PANEL_SIZE.height() : largest;
+        return stage.width() * PORTRAIT_WIDTH_SHARE / PANEL_SIZE.width();
+    return DeviceUtils::isTablet() ? stage.height() * TABLET_HEIGHT_SHARE / PANEL_SIZE.height()
+                                   : (stage.height() * LOWEST_BOTTOM - barHeight) / PANEL_SIZE.height();
 }
 
 void addCover(Container& holder, const QRectF& area, double alpha) {
@@ -69,29 +70,35 @@ void SettingsDropDown::open(const QRectF& barFace, double barHeight, const QRect
         panel_ = make<SettingsPanel>();
     panel_->setScale(panelScale(stage, barHeight));
     panel_->setSize(PANEL_SIZE.width(), PANEL_SIZE.height());
-    panel_->setPosition(std::trunc((barFace.width() - CENTRED_WIDTH_SHARE * panel_->width()) / 2),
-                        -panel_->height());
+    const QPointF atRest(std::trunc((barFace.width() - CENTRED_WIDTH_SHARE * panel_->width()) / 2),
+                         barHeight - 1);
+    panel_->setPosition(atRest.x(), -panel_->height());
     panel_->setPointerEnabled(false);
     addChild(panel_);
-    slide_ = tween(*panel_, {.y = barHeight - 1}, {TweenConstants::NORMAL}).onComplete(*this, [this] {
+    slide_ = tween(*panel_, {.y = atRest.y()}, {TweenConstants::NORMAL}).onComplete(*this, [this] {
         panel_->setPointerEnabled(true);
     });
-    showIndicators(logo);
+    showIndicators(logo, atRest);
 }
 
-void SettingsDropDown::showIndicators(const QRectF& logo) {
+void SettingsDropDown::showIndicators(const QRectF& logo, QPointF panelAtRest) {
     const double unit = panel_->scaleX();
     const Ref<Bitmap> picture =
         assets::Bitmaps::dialogIndicator.load(static_cast<int>(ARROW_HEIGHT * unit) + 1);
+    // In the panel's units, about its middle: the logo's width is the gap between the arrows.
+    const double middle = panel_->viewWidth() / 2;
+    const double gap = logo.width() / unit;
     for (const int inward : {1, -1}) {
         const auto arrow = veil_->add<BitmapNode>(picture);
-        const double logoEdge = inward > 0 ? logo.left() : logo.right();
-        const double restingX = std::floor(logoEdge - inward * (arrow->width() + ARROW_GAP * unit));
+        const double width = arrow->width() / unit;
+        const double restingX =
+            std::floor(inward > 0 ? middle - gap / 2 - width : middle + gap / 2 + width - RIGHT_ARROW_SHIFT);
+        const auto onScreen = [&](double x) { return panelAtRest.x() + x * unit; };
         arrow->setScaleX(inward);
-        arrow->setPosition(restingX - inward * ARROW_TRAVEL * unit,
-                           std::floor(logo.center().y() - arrow->height() / 2));
+        arrow->setPosition(onScreen(restingX - inward * ARROW_TRAVEL),
+                           std::floor(panelAtRest.y() - ARROW_HEIGHT * unit));
         arrow->setAlpha(0);
-        tween(*arrow, {.x = restingX, .alpha = 1},
+        tween(*arrow, {.x = onScreen(restingX), .alpha = 1},
               {.duration = TweenConstants::NORMAL, .delay = ARROW_DELAY});
     }
 }

@@ -22,7 +22,9 @@ public:
 private:
     void build() override;
     void open(const QRectF& barFace, double barHeight, const QRectF& logo);
-    void showIndicators(const QRectF& logo);
+    /// The pointer arrows stand beside the logo, on the panel's top edge where the panel comes to rest, and
+    /// lie over the bar so that they are seen.
+    void showIndicators(const QRectF& logo, QPointF panelAtRest);
     void removeCovers();
 
     Ref<Container> dimCover_;

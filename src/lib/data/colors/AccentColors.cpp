@@ -7,8 +7,9 @@
 namespace brimlux::inline lib {
 namespace {
 
+// No accent is in force until start-up applies the stored one.
 struct AccentState {
-    Rgb color = AccentColors::DEFAULT;
+    Rgb color = BLACK;
     Signal<Rgb> changed;
 };
 

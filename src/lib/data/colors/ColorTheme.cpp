@@ -66,12 +66,11 @@ bool ColorTheme::whiteMode() {
 void ColorTheme::setWhiteMode(bool isWhite) {
     if (std::exchange(state().whiteMode, isWhite) == isWhite)
         return;
-    // Listeners come last, so that one which draws a text or an icon into a bitmap finds it recoloured.
+    whiteModeChanged().emit(isWhite);
     for (const WeakRef<Node>& follower : state().followers) {
         if (const Ref<Node> item = follower.lock())
             recolor(*item);
     }
-    whiteModeChanged().emit(isWhite);
 }
 
 Signal<bool>& ColorTheme::whiteModeChanged() {
