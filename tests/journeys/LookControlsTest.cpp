@@ -85,6 +85,19 @@ TEST_F(LookControls, ThumbnailsShowTheTopLeftOfThePictureAsItIsNow) {
 
     run("tap Negative\ntap Apply\nabsent NEGATIVE\ntap Filters");
     EXPECT_EQ(thumbOf("NEGATIVE").pixel(0, 0), opaque(ORANGE));
+
+    // Landscape, but narrower than the tile's thumbnail: the picture fills the height, and the rest is clear.
+    startWithPlain(ORANGE, {330, 300});
+    run("tap Filters");
+    const Bitmap& narrow = thumbOf("B & W");
+    const int bottom = narrow.height() - 1;
+    EXPECT_EQ(alphaOf(narrow.pixel(narrow.height() * 330 / 300 - 2, bottom)), 255);
+    EXPECT_EQ(alphaOf(narrow.pixel(narrow.width() - 1, bottom)), 0);
+
+    startWithPlain(ORANGE, {300, 330});
+    run("tap Filters");
+    const Bitmap& upright = thumbOf("B & W");
+    EXPECT_EQ(alphaOf(upright.pixel(upright.width() - 1, upright.height() - 1)), 255);
 }
 
 TEST_F(LookControls, GridsHaveTheColumnsOfTheirDevice) {

@@ -168,21 +168,29 @@ TEST_F(Saving, ACustomSizeFollowsTheLockAndCountsWhileStillBeingTyped) {
     EXPECT_EQ(contentOf(namedFile()), "jpeg 10x333");
 }
 
+// Without a camera folder, the first choice leaves the file to the writer, as a preset does.
 TEST_F(Saving, EveryLocationIsARealFolderAndSaveCompleteNamesTheFileWritten) {
+    const char* const chosenName = R"(/Brimlux-[0-9A-F]{6}\.jpg$)";
+    const struct Location {
+        QString folder;
+        const char *name, *content;
+    } writersChoice{"Desktop/Images", R"(/Brimlux-[0-9A-F]{32}\.png$)", "png 40x30"},
+        brimlux{"Desktop/Brimlux", chosenName, "jpeg 40x30"};
     const struct {
         const char* device;
-        QString folders[2];
-    } devices[]{{"desktop", {"Desktop/Images", "Desktop/Brimlux"}},
-                {"phone", {"DCIM/Camera", "Desktop/Brimlux"}},
-                {"playbook", {"camera", "Desktop/Brimlux"}}};
-    for (const auto& [name, folders] : devices) {
+        Location locations[2];
+    } devices[]{{"desktop", {writersChoice, brimlux}},
+                {"phone", {{"DCIM/Camera", chosenName, "jpeg 40x30"}, brimlux}},
+                {"playbook", {{"camera", chosenName, "jpeg 40x30"}, brimlux}}};
+    for (const auto& [name, locations] : devices) {
         SCOPED_TRACE(name);
         startOnSaveScreen(name);
-        for (const QString& folder : folders) {
+        for (const auto& [folder, fileName, content] : locations) {
             run("tap Save\ntap Custom\ntap @widthText\ntype 40\ntap Location\ntap ~/" + folder +
-                "/\nexpect Location: ~/" + folder + "/Brimlux-\ntap Ok\nexpect Save Complete");
+                "/\nexpect Location: ~/" + folder + "/\ntap Ok\nexpect Save Complete");
             EXPECT_EQ(namedFile(), savedIn(folder));
-            EXPECT_EQ(contentOf(namedFile()), "jpeg 40x30");
+            EXPECT_TRUE(namedFile().contains(QRegularExpression(fileName))) << namedFile().toStdString();
+            EXPECT_EQ(contentOf(namedFile()), content);
             run("tap Ok");
         }
         saveCustomAs(inHome("Photos/chosen.png"));
@@ -320,8 +328,7 @@ TEST_F(Saving, TheThinnestPicturesSave) {
 TEST_F(Saving, CancellingAnyDialogWritesNothing) {
     startOnSaveScreen("desktop");
     run("tap Save\nexpect Image Size\ntap Cancel\ntap Save\ntap Custom\ntap Location\ntap Browse");
-    run("expect Location: ~/Desktop/Images/Brimlux-\ntap Location\ntap Cancel\nabsent Save Location\ntap "
-        "Cancel");
+    run("expect Location: ~/Desktop/Images/\ntap Location\ntap Cancel\nabsent Save Location\ntap Cancel");
     run("tap Save\ntap Custom\ntap Location\nback\nabsent Quality\ntap @backButton");
 
     EXPECT_EQ(model().currentView(), app::ViewTypes::Edit);

@@ -3,6 +3,8 @@
 #include "app/renderers/ShareRenderer.h"
 #include "driver/Screen.h"
 #include "lib/data/BuildSettings.h"
+#include "lib/dialogs/BaseDialog.h"
+#include "lib/dialogs/DialogManager.h"
 #include "lib/events/ShareEvent.h"
 #include "support/FakeFacebook.h"
 #include "support/Journey.h"
@@ -90,6 +92,29 @@ TEST_F(SharingTest, TheComposeDialogPostsOnlyOnSendAndNeverItsPrompt) {
     EXPECT_EQ(facebook.posts()[0].picture->size(), QSize(1, 1000));
     EXPECT_EQ(facebook.posts()[0].picture->pixel(0, 500), opaque(BLACK));
     EXPECT_THAT(facebook.scopes(), ElementsAre("public_profile", "public_profile,publish_stream"));
+}
+
+// The field runs down to the button row, and in portrait it ends above it.
+TEST_F(SharingTest, TheMessageFieldEndsAtTheButtons) {
+    FakeFacebook facebook(*photograph());
+    for (const auto& [device, isLandscape] : {std::pair("playbook", true), std::pair("phone", false)}) {
+        SCOPED_TRACE(device);
+        prepare(device);
+        facebook.configure();
+        rig().launch();
+        open(*photograph());
+        run("tap @saveButton\ntap Facebook\nexpect Say something...");
+        const auto& dialog = dynamic_cast<const BaseDialog&>(*DialogManager::currentDialog());
+        const Ref<Node> field = tools::screen::nodeNamed("messageField");
+        ASSERT_EQ(field->parent(), &dialog);
+        EXPECT_EQ(dialog.viewWidth() > dialog.viewHeight(), isLandscape);
+        const double buttons = dialog.buttonContainer().y();
+        const double bottom = field->y() + field->height();
+        if (isLandscape)
+            EXPECT_NEAR(bottom, buttons, 1);
+        else
+            EXPECT_LE(bottom, buttons);
+    }
 }
 
 TEST_F(SharingTest, TheAppIsRecommendedByTheTweetSheetOrElseByLinks) {

@@ -48,7 +48,7 @@ void AdvancedSaveDialog::createChildren() {
     qualitySlider_ = add<Slider>(1, Strings::SAVE_QUALITY);
     locationButton_ = add<ComboBoxButton>();
     locationButton_->clicked.connect(*this, &AdvancedSaveDialog::askForLocation);
-    chooseFolder(pictureFolder());
+    choosePictureFolder();
 }
 
 SaveImageOptions AdvancedSaveDialog::options() const {
@@ -71,10 +71,10 @@ void AdvancedSaveDialog::askForLocation() {
 }
 
 void AdvancedSaveDialog::chooseLocation(const QString& option) {
-    for (const QString& folder : {pictureFolder(), brimluxFolder()}) {
-        if (option == folderLabel(folder))
-            return chooseFolder(folder);
-    }
+    if (option == folderLabel(pictureFolder()))
+        return choosePictureFolder();
+    if (option == folderLabel(brimluxFolder()))
+        return chooseFolder(brimluxFolder());
     if (option == Strings::BROWSE_FOR_FOLDER) {
         const auto onChosen = [this](const std::optional<QString>& file) {
             if (file)
@@ -83,6 +83,14 @@ void AdvancedSaveDialog::chooseLocation(const QString& option) {
         Device::current().browseForSave("Save Image", Device::current().folders().desktop + '/' + uniqueName_,
                                         {*this, onChosen});
     }
+}
+
+// Where there is no camera folder the writer chooses the place, the name and the format, as for a preset.
+void AdvancedSaveDialog::choosePictureFolder() {
+    if (const std::optional<QString> cameraRoll = DeviceUtils::cameraRoll())
+        return chooseFolder(*cameraRoll);
+    file_.reset();
+    locationButton_->setLabel("Location: " + folderLabel(pictureFolder()));
 }
 
 void AdvancedSaveDialog::chooseFolder(const QString& folder) {

@@ -28,6 +28,7 @@ private:
     void build() override;
     void askForLocation();
     void chooseLocation(const QString& option);
+    void choosePictureFolder();
     void chooseFolder(const QString& folder);
     void setLocation(const QString& file);
     void showLocation();

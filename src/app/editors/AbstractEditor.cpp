@@ -52,6 +52,7 @@ void AbstractEditor::updateLayout() {
     updateControlsLayout();
     panel_->setSize(viewWidth(), viewHeight());
     instructions_->setScreenWidth(viewWidth());
+    padding_ = static_cast<int>(viewWidth() * PADDING_SHARE);
 }
 
 void AbstractEditor::updateControlsLayout() {
@@ -163,10 +164,6 @@ EditorControls& AbstractEditor::controlsLayer() const {
 
 void AbstractEditor::setControlsVisible(bool areVisible) {
     panel_->setControlsVisible(areVisible);
-}
-
-int AbstractEditor::padding() const {
-    return static_cast<int>(viewWidth() * PADDING_SHARE);
 }
 
 void AbstractEditor::setInstructions(const QString& text) {

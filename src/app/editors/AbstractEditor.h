@@ -84,8 +84,9 @@ protected:
     [[nodiscard]] EditorControls& controlsLayer() const;
     /// Shows or hides the controls and their background; the button bar stays.
     void setControlsVisible(bool areVisible);
-    /// 2.5 % of the width, which keeps the head of a slider on the screen.
-    [[nodiscard]] int padding() const;
+    /// A margin for the controls' layout, in whole pixels: 10 during the first layout, and from then on 2.5 %
+    /// of the width that the layout before had.
+    [[nodiscard]] int padding() const { return padding_; }
     void setInstructions(const QString& text);
 
     /// The editor's own copies of the picture: at full size, and reduced by `init`.
@@ -119,6 +120,7 @@ protected:
 
 private:
     enum class Phase { Starting, Live, Decided };
+    static constexpr int FIRST_PADDING = 10;
 
     void build() final;
     void applyEdits();
@@ -134,6 +136,7 @@ private:
     Ref<Bitmap> sourceDataSmall_;
     double editingDownscale_ = 0.65;
     std::vector<Ref<Bitmap>> historyStates_;
+    int padding_ = FIRST_PADDING;
 
     bool settingsDirty_ = false;
     Duration processInterval_ = 250ms;

@@ -101,6 +101,22 @@ TEST_F(Brush, LongOvershootsBothEndsByItsRandomFactor) {
     EXPECT_NEAR(canvas.bounds().right() - 0.5, 120 + overshoot, 1e-9);
 }
 
+// Sketchy draws its test's number for every point of its history, also for one beyond its reach.
+TEST_F(Brush, SketchyDrawsForFarPointsToo) {
+    Random draws = SEED;
+    // The far point's link to itself; at the next point, the far point's test and the point's own link; then
+    // the far point's test once more.
+    for (int unused = 0; unused < 4; ++unused)
+        draws.next();
+    constexpr double REMOTENESS = (37.0 * 37 + 5 * 5) / 2000;
+    const bool isLinked = draws.next() > REMOTENESS;
+
+    const auto brush = pick(Brushes::SKETCHY);
+    dab(*brush, {250, 250});
+    link(*brush, {100, 50}, {137, 55});
+    EXPECT_EQ(alphaAt(118, 52) > 0, isLinked);
+}
+
 TEST_F(Brush, LinksReachOnlyNearbyPointsOfTheBrushsOwnHistory) {
     const auto brush = pick(Brushes::CHROME);
     link(*brush, {100, 50}, {131, 50});
@@ -199,12 +215,29 @@ TEST_F(Brush, FanReachesTheFingerAtOnceAndRibbonFollowsATickLate) {
     EXPECT_EQ(reachAfterTicks(Brushes::RIBBON, 2), 107);
 }
 
-TEST_F(Brush, PaintersDrawUnderARestingFingerAndStopWhenItLifts) {
+// Pressed and held still, every painter sits on the finger and draws lines of no length, which show nothing.
+// Once the finger has moved, the painters swing on while it rests, and stop the moment it lifts.
+TEST_F(Brush, PaintersDrawWhileTheFingerRestsAndStopWhenItLifts) {
+    const auto inkOnTheRow = [&] {
+        const auto picture = rendered();
+        int most = 0;
+        for (int x = 90; x <= 210; ++x)
+            most = std::max(most, alphaOf(picture->pixel(x, 100)));
+        return most;
+    };
     for (const QLatin1String name : {Brushes::FAN, Brushes::RIBBON}) {
+        SCOPED_TRACE(name.latin1());
         const auto brush = pick(name, 6);
         brush->strokeStart({100, 100});
+        tick(3);
+        EXPECT_EQ(inkOnTheRow(), 0);
+
+        brush->stroke({200, 100});
+        tick(3);
+        canvas.clear();
         tick();
-        EXPECT_GT(alphaAt(100, 100), 200);
+        EXPECT_GT(inkOnTheRow(), 0);
+
         brush->strokeEnd();
         canvas.clear();
         tick(10);

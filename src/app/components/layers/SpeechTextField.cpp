@@ -57,7 +57,6 @@ void SpeechTextField::updateLayout() {
     const int size = field.format().size;
     if (const int unbroken = sizeForWholeWords(field); unbroken < size && 2 * unbroken >= size)
         field.setFontSize(unbroken);
-    field.setY((viewHeight() - field.textHeight()) / 2);
 }
 
 }

@@ -8,7 +8,7 @@ class TextField;
 
 namespace brimlux::app {
 
-/// The words in a speech bubble: centred in the view, and as large as it allows.
+/// The words in a speech bubble: from the top of the view, centred across it, and as large as it allows.
 class SpeechTextField final : public SizableView {
 public:
     static constexpr int MAX_CHARS = 140;

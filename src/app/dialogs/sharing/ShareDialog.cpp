@@ -133,8 +133,9 @@ void ShareDialog::layOutMessage(const QRectF& area) {
     if (area.width() > viewHeight()) {
         const double width = std::floor(area.width() / 2);
         picture = {area.right() - PADDING - width, std::floor(area.center().y() - height / 2), width, height};
+        // As high as the white area, button row included, less the margins; cut at the buttons below.
         text = {TEXT_LEFT, picture.top() - TEXT_RISE, picture.left() - PADDING - TEXT_LEFT,
-                area.height() - 2 * PADDING};
+                frame().height() - 2 * PADDING};
     } else {
         picture = {PADDING, area.top() + PADDING, area.width() - 2 * PADDING,
                    std::floor(PORTRAIT_PICTURE_SHARE * height)};

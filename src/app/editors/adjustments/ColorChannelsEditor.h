@@ -11,6 +11,7 @@ public:
 
 private:
     void createChildren() override;
+    void updateControlsLayout() override;
     void render(Bitmap& target, const Bitmap& source) override;
 
     Ref<Slider> red_;

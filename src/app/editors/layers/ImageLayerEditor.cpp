@@ -25,10 +25,18 @@ constexpr std::array BLEND_MODES{
 Ref<Bitmap> pixelsOf(const Node& image) {
     if (const auto* picture = dynamic_cast<const BitmapNode*>(&image))
         return picture->bitmapData();
-    constexpr double SIDE = ImageLayerEditor::ART_SIDE;
-    return rasterize(image, image.bounds().size().scaled(SIDE, SIDE, Qt::KeepAspectRatio).toSize());
+    return rasterize(image, ImageLayerEditor::artSize(image.bounds().size()));
 }
 
+}
+
+QSize ImageLayerEditor::artSize(QSizeF bounds) {
+    const double longSide = std::max(bounds.width(), bounds.height());
+    if (!(longSide > 0))
+        return {1, 1};
+    const double factor = ART_SIDE / longSide;
+    const auto cut = [factor](double side) { return std::max(1, static_cast<int>(side * factor)); };
+    return {cut(bounds.width()), cut(bounds.height())};
 }
 
 ImageLayerEditor::ImageLayerEditor(EditView& editView, const Ref<Node>& image, Controls controlsType)

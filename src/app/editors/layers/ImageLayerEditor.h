@@ -17,6 +17,9 @@ public:
 
     /// The long side, in pixels, at which vector art becomes a layer.
     static constexpr int ART_SIDE = 2024;
+    /// The size of the picture that art of these bounds becomes: its long side `ART_SIDE`, each side cut to
+    /// whole pixels, so that the long side may come out a pixel short.
+    [[nodiscard]] static QSize artSize(QSizeF bounds);
 
     ImageLayerEditor(EditView& editView, const Ref<Node>& image, Controls controlsType = Controls::Hue);
 

@@ -27,7 +27,8 @@ void FocusEditor::createChildren() {
     focalSize_ = controlsLayer().addSlider("Focal Size", 0.5, [this](double) { showMarker(); });
     blurAmount_ = controlsLayer().addSlider("Blur Amount", 0.5, [this](double) { blurData_.reset(); });
     colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
-    focalSize_->released.connect(*this, &FocusEditor::onRelease);
+    for (Slider* slider : {focalSize_.get(), blurAmount_.get(), colorShift_.get()})
+        slider->released.connect(*this, &FocusEditor::hideMarkerAtNextRender);
 
     const auto ring = assets::Skins::LargeCircleMarker.load();
     ring->setTint(AccentColors::currentColor());
@@ -98,6 +99,10 @@ void FocusEditor::showMarker() {
 void FocusEditor::onRelease() {
     releaseListener_.disconnect();
     circleMarker_->setCached(false);
+    hideMarkerAtNextRender();
+}
+
+void FocusEditor::hideMarkerAtNextRender() {
     hideOnApply_ = true;
     markDirty();
 }

@@ -21,6 +21,8 @@ private:
     void moveDiscTo(QPointF stagePosition);
     void showMarker();
     void onRelease();
+    /// A finger lifted from the picture or from any slider: the next render fades the marker out.
+    void hideMarkerAtNextRender();
 
     [[nodiscard]] double blurFor(const Bitmap& picture) const;
     [[nodiscard]] QRectF discOn(const QRectF& picture) const;

@@ -2,8 +2,10 @@
 
 #include "app/components/TiltLinesView.h"
 #include "app/views/ImageView.h"
+#include "lib/components/buttons/CheckBoxButton.h"
 #include "lib/image/SelectiveFocus.h"
 #include "lib/utils/DeviceUtils.h"
+#include "lib/view/Placement.h"
 
 namespace brimlux::app {
 namespace {
@@ -24,7 +26,8 @@ void TiltShiftEditor::createChildren() {
 
     blurStrength_ = controlsLayer().addSlider("Blur Strength", 0.5, [this](double) { blurData_.reset(); });
     colorShift_ = controlsLayer().addSlider("Color Shift", 0.5);
-    controlsLayer().addCheckBox("Vertical", [this](bool isTicked) { linesView_->setVerticalMode(isTicked); });
+    vertical_ = controlsLayer().addCheckBox("Vertical",
+                                            [this](bool isTicked) { linesView_->setVerticalMode(isTicked); });
 
     // The lines would no longer mark the band on a picture that had moved.
     imageView().setZoomEnabled(false);
@@ -38,6 +41,9 @@ void TiltShiftEditor::updateControlsLayout() {
     const double width = CONTROL_WIDTH * viewWidth();
     const double second = width + 3 * margin;
     controlsLayer().setSpans({{margin, width}, {second, width}, {second + width, width}});
+    // As tall as the sliders beside it, and level with them.
+    const QRectF slider = placedBounds(*colorShift_);
+    vertical_->setGeometry(vertical_->x(), slider.y(), vertical_->viewWidth(), slider.height());
 }
 
 void TiltShiftEditor::init() {

@@ -19,6 +19,7 @@ private:
 
     Ref<Slider> blurStrength_;
     Ref<Slider> colorShift_;
+    Ref<CheckBoxButton> vertical_;
     Ref<TiltLinesView> linesView_;
     /// The preview out of focus. Null when it is out of date.
     Ref<Bitmap> blurData_;

@@ -29,10 +29,11 @@ struct Columns {
 constexpr Columns PHONE_COLUMNS{2, 4};
 constexpr Columns TABLET_COLUMNS{3, 6};
 
-/// As much of the picture, from its top-left corner, as has the shape of `size`.
+/// As much of the picture, from its top-left corner, as has the shape of `size`. A landscape picture fills
+/// the height, and one narrower than `size` leaves a clear strip at the right; any other fills the width.
 Ref<Bitmap> cutOut(const Bitmap& picture, QSize size) {
-    const double scale =
-        std::max(1.0 * size.width() / picture.width(), 1.0 * size.height() / picture.height());
+    const double scale = picture.width() > picture.height() ? 1.0 * size.height() / picture.height()
+                                                            : 1.0 * size.width() / picture.width();
     auto thumb = Bitmap::create(size, picture.alpha());
     draw(*thumb, picture, {.transform = QTransform::fromScale(scale, scale)});
     return thumb;

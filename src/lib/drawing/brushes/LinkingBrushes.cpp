@@ -27,6 +27,8 @@ void LinkingBrush::drawMove(BrushPoint from, BrushPoint to) {
         const QPointF offset = point - to;
         if (const double squaredLength = QPointF::dotProduct(offset, offset); squaredLength < reach)
             drawLink({to, point, squaredLength / reach});
+        else
+            passBy();
     }
 }
 

@@ -33,6 +33,9 @@ private:
     /// Draws the line that follows the finger. The links inherit the style that this applies.
     virtual void drawMainLine(QLineF /*move*/) {}
     virtual void drawLink(const Link& link) = 0;
+    /// Takes the random numbers that the brush's rule draws for a point out of reach, which is linked to
+    /// nothing, so that every later draw is the one that the rule gives it.
+    virtual void passBy() {}
 
     std::vector<BrushPoint> points_;
 };
@@ -57,6 +60,8 @@ private:
     [[nodiscard]] double squaredReach() const override { return 2000; }
     void drawMainLine(QLineF move) override;
     void drawLink(const Link& link) override;
+    /// Its test's number is drawn for every point, near or far.
+    void passBy() override { random().next(); }
 };
 
 /// Hairs that overshoot both ends of their link, with no line beneath them.
@@ -67,6 +72,8 @@ public:
 private:
     [[nodiscard]] double squaredReach() const override { return 4000; }
     void drawLink(const Link& link) override;
+    /// Its overshoot is drawn for every point, before the test of reach.
+    void passBy() override { random().next(); }
 };
 
 /// Fine links, each in its own darker shade of the colour.

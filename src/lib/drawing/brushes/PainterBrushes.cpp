@@ -9,9 +9,6 @@ constexpr double MIN_EASE = 0.6;
 constexpr double MAX_EASE = 0.8;
 constexpr double OPACITY = 0.05;
 
-/// A line of no length shows nothing; one of this length shows its round ends, as a dot.
-constexpr QPointF DOT{0.02, 0};
-
 }
 
 void RibbonPainter::pullTowards(BrushPoint finger) {
@@ -19,16 +16,22 @@ void RibbonPainter::pullTowards(BrushPoint finger) {
     step = {static_cast<int>(pulled.x()), static_cast<int>(pulled.y())};
 }
 
-PainterBrush::PainterBrush(Graphics& target, Random random) : AbstractBrush(target, random) {
+PainterBrush::PainterBrush(Graphics& target, Random random, QSize area)
+    : AbstractBrush(target, random), restingPoint_(area.width() / 2, area.height() / 2) {
     timer_.ticked.connect(static_cast<Object&>(*this), [this] { onTick(); });
     PainterBrush::init();
 }
 
 void PainterBrush::init() {
     timer_.stop();
+    finger_ = restingPoint_;
     painters_.resize(PAINTER_COUNT);
-    for (RibbonPainter& painter : painters_)
-        painter = {.position{}, .step{}, .div = STIFFNESS, .ease = random().between(MIN_EASE, MAX_EASE)};
+    for (RibbonPainter& painter : painters_) {
+        painter = {.position = restingPoint_,
+                   .step{},
+                   .div = STIFFNESS,
+                   .ease = random().between(MIN_EASE, MAX_EASE)};
+    }
 }
 
 void PainterBrush::strokeStart(BrushPoint point) {
@@ -40,10 +43,8 @@ void PainterBrush::strokeStart(BrushPoint point) {
 
 void PainterBrush::onTick() {
     applyStyle(OPACITY);
-    for (RibbonPainter& painter : painters_) {
-        const QLine line = advance(painter, finger_);
-        drawLine(line.isNull() ? QLineF(line.p1(), line.p1() + DOT) : line);
-    }
+    for (RibbonPainter& painter : painters_)
+        drawLine(advance(painter, finger_));
 }
 
 QLine FanBrush::advance(RibbonPainter& painter, BrushPoint finger) const {

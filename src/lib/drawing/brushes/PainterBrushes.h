@@ -3,6 +3,8 @@
 #include "lib/drawing/brushes/AbstractBrush.h"
 #include "platform/core/Timer.h"
 
+#include <QSize>
+
 namespace brimlux::inline lib {
 
 /// A pen that hangs from the finger on a damped spring. Its steps are whole, so it comes to rest near the
@@ -23,7 +25,8 @@ struct RibbonPainter {
 /// A brush whose fifty painters chase the finger, and draw sixty times a second for as long as it is down.
 class PainterBrush : public AbstractBrush, private Object {
 public:
-    PainterBrush(Graphics& target, Random random);
+    /// The painters rest at the middle of `area` until the first stroke moves them to the finger.
+    PainterBrush(Graphics& target, Random random, QSize area);
 
     void init() final;
     /// The painters keep their steps, so a stroke swings out the way that the last one ended.
@@ -36,6 +39,7 @@ private:
     [[nodiscard]] virtual QLine advance(RibbonPainter& painter, BrushPoint finger) const = 0;
     void onTick();
 
+    BrushPoint restingPoint_;
     BrushPoint finger_;
     std::vector<RibbonPainter> painters_;
     Timer timer_{FRAME_INTERVAL};
