@@ -90,7 +90,7 @@ void AdvancedSaveDialog::choosePictureFolder() {
     if (const std::optional<QString> cameraRoll = DeviceUtils::cameraRoll())
         return chooseFolder(*cameraRoll);
     file_.reset();
-    locationButton_->setLabel("Location: " + folderLabel(pictureFolder()));
+    showLocation();
 }
 
 void AdvancedSaveDialog::chooseFolder(const QString& folder) {
@@ -103,12 +103,13 @@ void AdvancedSaveDialog::setLocation(const QString& file) {
 }
 
 // A long path loses folders from its middle rather than wrap out of its button; its folder stays in view.
+// Without a file, the writer's own folder is named.
 void AdvancedSaveDialog::showLocation() {
     const auto fits = [this](const QString& path) {
         locationButton_->setLabel("Location: " + path);
         return locationButton_->labelText().numLines() == 1;
     };
-    fits(elidedPath(DeviceUtils::shownPath(file_.value_or(QString())), fits));
+    fits(elidedPath(file_ ? DeviceUtils::shownPath(*file_) : folderLabel(pictureFolder()), fits));
 }
 
 QString AdvancedSaveDialog::pictureFolder() {
