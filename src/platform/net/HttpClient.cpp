@@ -120,9 +120,9 @@ private:
                     "\r\nContent-Length: " + QByteArray::number(request_.body.size()) + "\r\n";
         }
         head += "\r\n";
-        socket_->write(head);
-        if (isPost)
-            socket_->write(request_.body);
+        // In one piece and at once: a body held back behind its head waits for the server's delayed ACK.
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket_->write(isPost ? head + request_.body : head);
     }
 
     /// Closes the connection at once, whatever is on its way.
